@@ -1,0 +1,48 @@
+// What the game remembers about each level that was played, for its analytics. Main thread only.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Engine/Core/Json.h"
+#include "Engine/Core/OrderedMap.h"
+
+namespace Quillmere::Scripts::Data::Models::Analysis {
+
+struct AnalysisLevelData {
+    int index = 0;
+    int startNum = 0;  // Restarts included.
+    int restartNum = 0;
+    int undoCount = 0;
+    int addBoltCount = 0;
+    int hintCount = 0;
+    float totalTime = 0;  // Seconds.
+
+    bool operator==(const AnalysisLevelData&) const = default;
+};
+
+// The saved form of AnalysisLevels.
+struct _AnalysisLevels {
+    std::optional<std::vector<AnalysisLevelData>> analysisLevelDataList;  // A file without it is not ours.
+    std::vector<AnalysisLevelData> analysisSpecialDataList;
+};
+
+void to_json(Engine::Json& json, const AnalysisLevelData& data);
+void from_json(const Engine::Json& json, AnalysisLevelData& data);
+void to_json(Engine::Json& json, const _AnalysisLevels& saved);
+void from_json(const Engine::Json& json, _AnalysisLevels& saved);
+
+struct AnalysisLevels {
+    // By level index. A record keeps its address, so its user may change it in place.
+    using Table = Engine::OrderedMap<int, AnalysisLevelData>;
+
+    // Adds the saved records; none at all when the classic list is missing. Of two with one index the first counts.
+    void LoadLevels(const std::optional<_AnalysisLevels>& saved);
+    // Both tables, each in the order in which its levels were first entered.
+    _AnalysisLevels ToSaveData() const;
+
+    Table analysisLevelDataList;
+    Table analysisSpecialDataList;
+};
+
+}  // namespace Quillmere::Scripts::Data::Models::Analysis
