@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace Engine {
-class FontAsset;
+class Font;
 }
 
 namespace Quillmere::Scripts::Data::Collections {
@@ -19,7 +19,7 @@ namespace LanguageSettings {
 void LoadLanguageAsset(const std::shared_ptr<const Assets::LocaleAssets>& localeAssets);
 
 // The current language's own font, or the common one when it has none. Null before loading.
-std::shared_ptr<const Engine::FontAsset> GetFontAsset();
+std::shared_ptr<const Engine::Font> GetFontAsset();
 
 }  // namespace LanguageSettings
 }  // namespace Quillmere::Scripts::Data::Collections
