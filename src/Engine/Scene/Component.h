@@ -90,7 +90,7 @@ private:
 
 namespace Detail {
 void RegisterComponent(std::string name, std::function<std::shared_ptr<Component>()> create);
-GameObject& ResolveObject(const Field& path);
+GameObject& ResolveObject(const Field& field, std::string_view path);
 }  // namespace Detail
 
 // Lets templates and scenes use T under that name. Each library has one function that registers all of its own.
@@ -103,7 +103,7 @@ void RegisterComponent(std::string name) {
 // a leading "/", from the root of the template or scene. For a component it names the object that carries it.
 template <class T>
 void ReadField(const Field& field, Ref<T>& reference) {
-    GameObject& object = Detail::ResolveObject(field);
+    GameObject& object = Detail::ResolveObject(field, field.As<std::string>());
     if constexpr (std::same_as<T, GameObject>) {
         reference = object;
     } else {
