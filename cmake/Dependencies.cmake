@@ -7,3 +7,6 @@ foreach(name IN ITEMS
 endforeach()
 find_package(nlohmann_json REQUIRED)
 find_package(glm REQUIRED)
+
+# The feature macros of the mixer's own dependencies would contradict the precompiled header's.
+set_target_properties(PkgConfig::SDL2_mixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")
