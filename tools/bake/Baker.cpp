@@ -146,7 +146,7 @@ std::vector<std::string> BakeAll(const fs::path& sourceRoot, const fs::path& out
     for (const std::string& file : FilesUnder(outputRoot)) {
         if (!outputs.contains(file)) RealFiles().Remove(outputRoot / file);
     }
-    if (updated != ledger) RealFiles().Replace(outputRoot / LedgerFile, updated.dump());
+    if (ledger.is_discarded() || updated != ledger) RealFiles().Replace(outputRoot / LedgerFile, updated.dump());
 
     std::erase(errors, "");
     return errors;
