@@ -58,6 +58,13 @@ private:
 };
 ENUM_NAMES(Canvas::Mode, Overlay, Camera, World)
 
+// The object's T if it is active and enabled, or null.
+template <class T>
+T* RunningComponent(const GameObject& object) {
+    T* component = object.GetComponent<T>();
+    return component && component->IsActiveAndEnabled() ? component : nullptr;
+}
+
 // Conversions for an object on a canvas of any mode.
 Vec2 LocalToScreen(const GameObject& object, Vec2 localPoint);
 // Nothing when the object is seen edge on or is scaled to nothing.

@@ -7,6 +7,14 @@ namespace Engine {
 
 class CanvasGroup final : public Component {
 public:
+    // What all the groups at and above an object come to.
+    struct Effect {
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static Effect On(const GameObject& object);
+
     // Does not affect input.
     float alpha = 1;
     // While off, controls ignore the pointer, but still cover what is behind them.

@@ -25,6 +25,9 @@ struct IRaycaster {
 
 namespace EventSystem {
 
+// Hooks the frame loop, once. Canvases and raycasters see to this.
+void Start();
+
 enum class Depth { AboveCanvases, BelowCanvases };
 Connection AddRaycaster(IRaycaster& raycaster, Depth depth = Depth::AboveCanvases);
 

@@ -1,6 +1,6 @@
 // A sprite, nine-sliced if it has a border, or without one a plain colour. Main thread only.
 //
-//     "Image": {"sprite": "ui/star", "nativeSize": true, "color": "#FFFFFF80", "material": "materials/Grey"}
+//     "Image": {"sprite": "Ui/Star", "nativeSize": true, "color": "#FFFFFF80", "material": "materials/Grey"}
 #pragma once
 
 #include "Engine/Render/Sprite.h"

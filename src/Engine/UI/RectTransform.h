@@ -6,6 +6,7 @@
 // "anchor" is Center (the default), Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Stretch,
 // StretchTop, StretchMiddle, StretchBottom, StretchLeft, StretchCenter, StretchRight, or [minX, minY, maxX, maxY].
 //
+// An object that is given none, among objects that have one, fills its parent.
 // The object's local position is the pivot. Moving the object through its Transform moves the anchored position too.
 #pragma once
 
@@ -53,7 +54,8 @@ private:
     void Awake() override;
     void OnParentChanged() override;
 
-    Rect ParentRect() const;
+    // The span of the anchors in the parent's space.
+    Rect AnchorRect() const;
     void Place();
 
     Rect _anchors{Vec2(0.5f), Vec2(0.5f)};
@@ -64,7 +66,6 @@ private:
     Vec2 _size{100};
     // The local position as last written. Any difference from it is a move made through the Transform.
     Vec2 _placedAt{0};
-    Vec2 _anchorPoint{0};
     Rect _placedRect;
 };
 

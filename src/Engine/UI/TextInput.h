@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Scene/Input.h"
 #include "Engine/UI/Control.h"
 #include "Engine/UI/Label.h"
 
@@ -13,6 +14,7 @@ namespace Engine {
 
 class TextInput final : public Control {
 public:
+    // It slides sideways to keep the caret in view, so its parent should have a Mask.
     Ref<Label> label;
     // Active while there is no text. Optional.
     Ref<GameObject> placeholder;
@@ -36,13 +38,17 @@ private:
     void OnDisable() override;
     void Activate() override { BeginEdit(); }
 
-    void Edit();
+    void Type(std::string_view typed);
+    void Press(Input::Key key);
+    void Replace(std::size_t from, std::size_t to, std::string_view with);
     void Show();
 
     std::string _text;
     std::string _textBefore;
     std::size_t _caret = 0;  // In bytes.
     bool _editing = false;
+    Ref<Image> _caretImage;
+    float _slide = 0;
 };
 
 }  // namespace Engine
