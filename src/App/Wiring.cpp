@@ -1,0 +1,40 @@
+#include "App/Wiring.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Net/Http.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/UI/UI.h"
+#include "StandIns/StandIns.h"
+
+namespace App {
+namespace {
+
+void ConnectNetwork() {
+    const StandIns::Settings& device = StandIns::GetSettings();
+    if (!device.caFile.empty()) Engine::Http::TrustCaFile(device.caFile);
+    if (!device.online) {
+        Engine::Http::SetTransport([](const Engine::Http::Request&) -> Engine::Http::Response {
+            throw Engine::Http::Error("The network is unreachable.");
+        });
+    }
+}
+
+}  // namespace
+
+void RegisterComponents() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+
+    Engine::RegisterRenderComponents();
+    Engine::RegisterAudioComponents();
+    Engine::RegisterAnimationComponents();
+    Engine::RegisterUIComponents();
+}
+
+void ConnectLibraries() {
+    StandIns::Install();
+    ConnectNetwork();
+}
+
+}  // namespace App

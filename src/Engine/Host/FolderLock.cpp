@@ -1,0 +1,29 @@
+#include "Engine/Host/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+FolderLock::FolderLock(const Path& folder) {
+    RealFiles().CreateFolders(folder);
+    _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+
+    const int error = errno;
+    if (_descriptor >= 0) close(_descriptor);
+    throw IoError(fmt::format("The data folder {} cannot be used: {}.", folder.string(),
+                              error == EWOULDBLOCK ? "another copy of the game is running on it" : std::strerror(error)));
+}
+
+FolderLock::~FolderLock() {
+    close(_descriptor);
+}
+
+}  // namespace Engine
