@@ -7,7 +7,7 @@
 #include "Engine/Assets/Document.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Task.h"
+#include "Engine/Core/SyncContext.h"
 #include "Engine/Host/MainLoop.h"
 
 namespace App {
@@ -20,8 +20,7 @@ bool IsAssetError(std::exception_ptr error) {
         if (error) std::rethrow_exception(error);
     } catch (const AssetError&) {
         return true;
-    } catch (...) {
-    }
+    } catch (...) {}
     return false;
 }
 
@@ -39,9 +38,8 @@ private:
     }
 
     bool _saw = false;
-    Connection _unobserved = OnUnobservedError().Connect([this](std::exception_ptr error) { Inspect(error); });
-    // An exception that was caught is logged from inside its handler.
-    Connection _caught = Log::OnMessage().Connect([this](const LogEntry& entry) {
+    // An exception is logged from inside the handler that caught it.
+    Connection _hook = Log::OnMessage().Connect([this](const LogEntry& entry) {
         if (entry.type == LogType::Exception || entry.type == LogType::Error) Inspect(std::current_exception());
     });
 };

@@ -22,6 +22,8 @@ using namespace Engine;
 
 constexpr WindowSize DefaultSize{540, 960};
 constexpr int PointerId = 0;
+// A server that answers within this much real time does so before the next frame.
+constexpr double NetworkGraceSeconds = 2;
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::ceil(seconds / Driver::FrameSeconds - 1e-6));
@@ -71,14 +73,15 @@ void Driver::WaitFrames(int frames) {
     for (; frames > 0 && !Application::IsQuitRequested() && !QuitSignalCame(); --frames) {
         Step();
         Workers::Settle();
+        Workers::WaitForLongJobs(NetworkGraceSeconds);
     }
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds) {
     for (int frames = FramesIn(limitSeconds); !condition(); --frames) {
         if (frames == 0) {
-            throw std::runtime_error(
-                fmt::format("Waited {} s in vain for {}. The game shows {}", limitSeconds, what, ToJsonText(Look().ToJson())));
+            throw std::runtime_error(fmt::format("Waited {} s in vain for {}. The game shows {}", limitSeconds, what,
+                                                 ToJsonText(Look().ToJson())));
         }
         WaitFrames(1);
     }
@@ -216,7 +219,8 @@ std::vector<Json> Driver::Outbox(const std::string& name) {
 std::vector<Json> Driver::Events(const std::string& outbox, std::string_view event) {
     std::vector<Json> events;
     for (const Json& record : Outbox(outbox)) {
-        if (record.value("call", "") == "event" && record.value("name", "") == event) events.push_back(record.at("params"));
+        if (record.value("call", "") == "event" && record.value("name", "") == event)
+            events.push_back(record.at("params"));
     }
     return events;
 }

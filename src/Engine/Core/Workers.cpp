@@ -1,5 +1,7 @@
 #include "Engine/Core/Workers.h"
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -16,6 +18,7 @@ constexpr std::size_t MaxThreads = 8;
 struct LongJob {
     std::thread thread;
     std::atomic<bool> finished = false;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
 struct Pool {
@@ -69,10 +72,12 @@ struct Pool {
             return true;
         });
         LongJob& entry = longJobs.emplace_back();
-        entry.thread = std::thread([&entry, job = std::move(job)]() mutable {
+        entry.thread = std::thread([this, &entry, job = std::move(job)]() mutable {
             LogExceptions(job);
             job = nullptr;
+            const std::lock_guard lock(mutex);
             entry.finished = true;
+            idle.notify_all();
         });
     }
 
@@ -127,6 +132,16 @@ void Settle() {
     do {
         WaitIdle();
     } while (SyncContext::Main().Drain());
+}
+
+void WaitForLongJobs(double realSeconds) {
+    Pool& pool = ThePool();
+    std::unique_lock lock(pool.mutex);
+    if (pool.longJobs.empty()) return;
+    const auto deadline = pool.longJobs.back().start + std::chrono::duration<double>(realSeconds);
+    pool.idle.wait_until(lock, deadline, [&] {
+        return std::ranges::all_of(pool.longJobs, [](const LongJob& job) { return job.finished.load(); });
+    });
 }
 
 void Shutdown() {

@@ -53,6 +53,8 @@ void WaitIdle();
 // Alternates waiting for short jobs and running what they post to the main thread, until neither has anything left.
 // Main thread.
 void Settle();
+// Blocks until each long job has ended or is `realSeconds` old, so that a virtual clock does not outrun the network.
+void WaitForLongJobs(double realSeconds);
 // Cancels StopToken(), settles so that writers finish, and joins every thread. Main thread.
 void Shutdown();
 
