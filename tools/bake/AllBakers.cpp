@@ -1,9 +1,13 @@
+#include "bake/AtlasBaker.h"
 #include "bake/Baker.h"
 
 namespace Bake {
 
 std::vector<Baker> AllBakers() {
-    return {};
+    return {
+        {".atlas.json", 1, BakeAtlas},
+        {".svg", 1, {}},
+    };
 }
 
 }  // namespace Bake

@@ -13,11 +13,13 @@
 
 namespace Engine {
 
+class Camera;
+
 // What quads are seen through.
 struct View {
     // The screen itself, where a world unit is a pixel.
     static View OfScreen();
-    static View Of(const class Camera& camera);
+    static View Of(const Camera& camera);
 
     // Null for the screen itself.
     const Camera* camera = nullptr;
@@ -28,6 +30,9 @@ struct View {
 
 class QuadBatch {
 public:
+    // How many texels the values 0 to 1 of a distance field span.
+    static constexpr float DistanceRange = 24;
+
     enum class Shading { Flat, Textured, Grey, Hole, Distance };
 
     struct Vertex {

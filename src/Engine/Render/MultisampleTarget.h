@@ -1,0 +1,33 @@
+// An offscreen picture with depth and smooth edges, for the cameras that see solid things. It lives and dies with its
+// context. Main thread only.
+#pragma once
+
+#include "Engine/Render/Graphics.h"
+
+namespace Engine {
+
+class MultisampleTarget {
+public:
+    explicit MultisampleTarget(glm::ivec2 size);
+    MultisampleTarget(const MultisampleTarget&) = delete;
+    MultisampleTarget& operator=(const MultisampleTarget&) = delete;
+    ~MultisampleTarget();
+
+    glm::ivec2 Size() const { return _size; }
+
+    // Binds and clears it, with the state that OpaquePass::Draw is promised.
+    void Begin();
+    // Lays the picture over that part of `framebuffer`, which stays bound.
+    void End(unsigned framebuffer, Graphics::Viewport viewport);
+
+private:
+    glm::ivec2 _size;
+    unsigned _samples = 0;
+    unsigned _color = 0;
+    unsigned _depth = 0;
+    unsigned _resolved = 0;
+    unsigned _picture = 0;
+    unsigned _program = 0;
+};
+
+}  // namespace Engine
