@@ -113,7 +113,7 @@ std::vector<ivec2> Pack(std::vector<Cell>& cells) {
         width = std::max(width, cell.size.x);
     }
     width = std::clamp(static_cast<int>(std::sqrt(area) * 1.2), width, MaxPageSize);
-    std::ranges::stable_sort(order, std::greater(), [](const Cell* cell) { return cell->size.y; });
+    std::ranges::sort(order, {}, [](const Cell* cell) { return std::pair(-cell->size.y, cell); });
 
     std::vector<ivec2> pages;
     ivec2 cursor(0);

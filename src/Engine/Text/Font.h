@@ -19,17 +19,27 @@ public:
     // fonts/Common.
     static std::shared_ptr<const Font> Default();
 
-    // "faces" are PostScript names; one that is not installed is an error. "language" is a tag such as "ja".
+    struct Face {
+        // "name" is a PostScript name; one that is not installed is an error.
+        void Read(Field fields);
+
+        Typeface* typeface = nullptr;
+        // Widens the strokes by this part of the font size on each side, to match a heavier face.
+        float thicken = 0;
+        // Leaves Chinese, Japanese and Korean to later faces: one that has only some of a script would mix styles.
+        bool skipIdeographs = false;
+    };
+
+    // "faces", and "language", a tag such as "ja".
     void Read(Field fields);
 
-    // The first typeface that has the character, or null.
-    Typeface* FaceFor(char32_t character) const;
-    // The one that sets the line height.
-    Typeface& Primary() const { return *_faces.front(); }
+    // The first face that has the character, or null.
+    const Face* FaceFor(char32_t character) const;
+    const Face& Primary() const { return _faces.front(); }
     const std::string& Language() const { return _language; }
 
 private:
-    std::vector<Typeface*> _faces;
+    std::vector<Face> _faces;
     std::string _language = "en";
 };
 

@@ -23,7 +23,8 @@ struct Glyph {
     float baseline = 0;
     // From a colour tag, in place of the paint's.
     std::optional<Color> color;
-    bool bold = false;
+    // Added to each side of the strokes, as a part of the font size.
+    float thicken = 0;
     const GlyphShape* shape = nullptr;
 };
 
