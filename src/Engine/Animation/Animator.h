@@ -84,7 +84,7 @@ private:
     void ReadTriggered(Field owner, float fade, std::vector<Transition>& transitions);
     std::optional<std::size_t> FindState(std::string_view name) const;
     std::optional<std::size_t> FindTrigger(std::string_view name) const;
-    Rig& GetRig();
+    std::shared_ptr<Rig> GetRig();
     void Reset();
     void Enter(std::size_t state, double time, float fade);
     void TakeTransition();

@@ -5,7 +5,6 @@
 //      "events": [[0.5, "Flash"], [1, "arm:Step", 3]]}
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 

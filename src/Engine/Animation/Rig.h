@@ -1,6 +1,7 @@
 // Joins clips to the properties and handlers under one object, for whoever plays them. Main thread only.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ private:
     void Write(float weight);
 
     Ref<GameObject> _root;
-    std::vector<Channel> _channels;
+    std::deque<Channel> _channels;
     std::map<const Clip*, BoundClip> _clips;
 };
 
