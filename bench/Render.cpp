@@ -1,0 +1,155 @@
+// The cost of whole frames at 540x960, drawn to completion, and of laying text out.
+
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/SyncContext.h"
+#include "Engine/Host/Window.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/OpaquePass.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Text/TextLayout.h"
+#include "Engine/Text/Typeface.h"
+
+using namespace Engine;
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+// A window and a camera. Whatever is put under the root goes with it.
+class Stage {
+public:
+    Stage() {
+        Screen::Set(_window.GetDisplay().Metrics());
+        Camera& camera = Add<Camera>({0, 0, -10});
+        camera.main = true;
+    }
+    ~Stage() { _root->DestroyImmediate(); }
+
+    template <class T>
+    T& Add(Vec3 position) {
+        GameObject& object = GameObject::Create("Object", _root.Get());
+        object.transform.localPosition = position;
+        return object.AddComponent<T>();
+    }
+
+    // Fails when a settled frame allocates, or takes more draw calls than that.
+    void Measure(benchmark::State& state, int maxDrawCalls) {
+        for (int frame = 0; frame < 10; ++frame) Frame();
+        std::size_t allocated = 0;
+        int drawCalls = 0;
+        for (auto _ : state) {
+            const std::size_t before = allocations;
+            drawCalls = Frame();
+            allocated += allocations - before;
+        }
+        state.counters["draw_calls"] = drawCalls;
+        state.counters["allocations"] = allocated;
+        if (drawCalls > maxDrawCalls) state.SkipWithError("too many draw calls");
+        if (allocated > 0) state.SkipWithError("an idle frame allocated");
+    }
+
+private:
+    int Frame() {
+        FrameLoop::Step(1.0 / 60);
+        const int drawCalls = _window.Draw().drawCalls;
+        Graphics::Finish();
+        return drawCalls;
+    }
+
+    Window _window{{.size = WindowSize(540, 960), .offscreen = true}};
+    Ref<GameObject> _root = GameObject::Create("Stage");
+};
+
+void SpritesOfOneAtlas(benchmark::State& state) {
+    Stage stage;
+    for (int i = 0; i < state.range(); ++i) {
+        auto& renderer = stage.Add<SpriteRenderer>({Random::Range(-5.f, 5.f), Random::Range(-9.f, 9.f), 0});
+        renderer.sprite = Assets::Load<Sprite>(i % 2 ? "Particles/Star" : "Particles/Heart");
+        renderer.size = Vec2(0.5f);
+        renderer.sortingOrder = i % 7;
+    }
+    stage.Measure(state, 1);
+}
+BENCHMARK(SpritesOfOneAtlas)->Arg(0)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void FullScreenLayers(benchmark::State& state) {
+    Stage stage;
+    for (int i = 0; i < state.range(); ++i) {
+        auto& renderer = stage.Add<SpriteRenderer>({});
+        renderer.sprite = Assets::Load<Sprite>("Particles/Glow");
+        renderer.size = Vec2(10.8f, 19.2f);
+    }
+    stage.Measure(state, 1);
+}
+BENCHMARK(FullScreenLayers)->Arg(1)->Arg(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void ParticleFountain(benchmark::State& state) {
+    Stage stage;
+    auto& system = stage.Add<ParticleSystem>({});
+    system.Stop();
+    system.loop = system.prewarm = true;
+    system.rate = 400;
+    system.speed = 5;
+    system.size = 0.3f;
+    system.Play();
+    stage.Measure(state, 1);
+}
+BENCHMARK(ParticleFountain)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What multisampling costs before any mesh is drawn.
+void EmptyOpaquePass(benchmark::State& state) {
+    struct Pass : OpaquePass {
+        bool Prepare(const View&) override { return true; }
+        void Draw(const View&) override {}
+    } pass;
+    OpaquePass::Install(&pass);
+    Stage().Measure(state, 1);
+    OpaquePass::Install(nullptr);
+}
+BENCHMARK(EmptyOpaquePass)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void LayOutAParagraph(benchmark::State& state) {
+    const TextStyle style{.fontSize = 80, .minFontSize = 20};
+    TextLayout layout;
+    for (auto _ : state) {
+        layout.Build("Move a nut onto one of <b>the same colour</b>, or onto an empty bolt, until all are sorted.",
+                     style, {{0, 0}, {600, 200}});
+    }
+}
+BENCHMARK(LayOutAParagraph)->Unit(benchmark::kMicrosecond);
+
+void RenderANewGlyph(benchmark::State& state) {
+    Typeface& typeface = *Font::Default()->FaceFor(U'螺')->typeface;
+    unsigned glyph = 10'000;
+    for (auto _ : state) typeface.Shape(glyph++).Place();
+}
+BENCHMARK(RenderANewGlyph)->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+int main(int argc, char** argv) {
+    SyncContext::AdoptMainThread();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}
