@@ -25,7 +25,8 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::DrawnRect() const {
-    const Rect area = GetRect().LocalRect();
+    const Rect own = GetRect().LocalRect();
+    const Rect area{own.min - bleed, own.max + bleed};
     if (!preserveAspect || !sprite) return area;
     const Vec2 ratio = area.Size() / sprite->size;
     const Vec2 half = sprite->size * std::min(ratio.x, ratio.y) / 2.f;
@@ -73,6 +74,7 @@ void Image::Read(Field fields) {
     fields("sprite", sprite);
     fields("borderScale", borderScale);
     fields("preserveAspect", preserveAspect);
+    fields("bleed", bleed);
     fields("nativeSize", _startsAtNativeSize);
 }
 

@@ -17,10 +17,12 @@ public:
     float borderScale = 1;
     // Fits an unsliced sprite inside the rectangle without distorting it.
     bool preserveAspect = false;
+    // Draws this far outside the rectangle, as a backdrop inside the safe area must.
+    float bleed = 0;
 
     // Gives the rectangle the sprite's size.
     void SetNativeSize();
-    // The part of the rectangle that is drawn on.
+    // What is drawn on.
     Rect DrawnRect() const;
 
     void Draw(QuadBatch& batch) override;
