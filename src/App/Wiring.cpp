@@ -5,6 +5,7 @@
 #include "Engine/Net/Http.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/UI.h"
+#include "Foundation/Foundation.h"
 #include "StandIns/StandIns.h"
 
 namespace App {
@@ -35,6 +36,7 @@ void RegisterComponents() {
 void ConnectLibraries() {
     StandIns::Install();
     ConnectNetwork();
+    Foundation::RegisterStartup();
 }
 
 }  // namespace App

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Field.h"
 #include "Engine/Core/Application.h"
+#include "StandIns/FoundationPlugins.h"
 #include "StandIns/JavaClasses.h"
 #include "StandIns/System.h"
 
@@ -11,6 +12,7 @@ namespace {
 void InstallAll(Engine::Field device) {
     InstallJava();
     InstallSystem(device);
+    InstallFoundationPlugins(device);
 }
 
 Engine::Path InDataFolder(const std::string& file) {

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "Foundation/Archive/ArchiveCreator.h"
 

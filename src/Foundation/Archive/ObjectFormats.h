@@ -37,16 +37,12 @@ struct DataContractJsonFormat : JsonFormat {
 struct BinaryFormat {
     static constexpr std::string_view extension = ".bin";
 
-    static std::string Serialize(const auto& value) { return Pack(ToJson(value)); }
+    static std::string Serialize(const auto& value) { return PackJson(ToJson(value)); }
     template <class T>
     static std::shared_ptr<T> Deserialize(std::string_view bytes) {
-        return FromJson<std::shared_ptr<T>>(Unpack(bytes));
+        return FromJson<std::shared_ptr<T>>(UnpackJson(bytes));
     }
     static void ReportFailure(const std::string& reason) { JsonFormat::ReportFailure(reason); }
-
-private:
-    static std::string Pack(const Engine::Json& tree);
-    static Engine::Json Unpack(std::string_view bytes);
 };
 
 // XML that warns of every element and attribute it does not know.

@@ -55,6 +55,8 @@ void VisitFields(const T& record, auto visit) {
 double Widen(float value);
 // Throws FormatError unless `matches`.
 void Expect(bool matches, std::string_view expected);
+// Throws FormatError for a nesting deeper than any record's.
+void CheckDepth(int depth);
 
 }  // namespace Detail
 
@@ -127,6 +129,9 @@ T FromJson(const Engine::Json& json) {
 
 // Null for a blank text. Throws FormatError for one that is malformed, or nested deeper than any record is.
 Engine::Json ParseJson(std::string_view text);
+// The same tree as MessagePack.
+std::string PackJson(const Engine::Json& tree);
+Engine::Json UnpackJson(std::string_view bytes);
 
 // By the type's own `T Clone() const` if it has one; otherwise a copy of what is stored of it.
 template <class T>

@@ -37,7 +37,7 @@ private:
 
 namespace CoroutineExtensions {
 
-// `instruction` is anything that a Routine may yield.
+// `instruction` is anything that a Routine may yield; a load goes as a shared_ptr<AsyncOperation>.
 CoroutineAwaiter GetVoidAwaiter(std::any instruction);
 CoroutineAwaiter GetAwaiter(Engine::WaitForCondition condition);
 // Gives the loaded asset.

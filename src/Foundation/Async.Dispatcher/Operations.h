@@ -53,8 +53,8 @@ public:
 protected:
     // Counts as completed exactly while `arrivals` or more have been counted.
     SyncContextAwaiter(int arrivals, bool syncContext);
-    // True from the last awaited arrival on.
-    bool Arrive() const;
+    // Counts one, and completes from the last awaited one on.
+    void Arrive() const;
     // `storeResult` runs where the operation completes, just before it does.
     void Complete(std::function<void()> storeResult, std::exception_ptr error) const;
 
@@ -102,9 +102,7 @@ class CountOperation : public SyncContextAwaiter {
 public:
     explicit CountOperation(int initCount, bool syncContext = true) : SyncContextAwaiter(initCount, syncContext) {}
 
-    void Sync() const {
-        if (Arrive()) NotifyCompleted();
-    }
+    void Sync() const { Arrive(); }
 };
 
 }  // namespace Async::Dispatcher

@@ -1,3 +1,4 @@
+// Catches the failures of a routine. Main thread only.
 #pragma once
 
 #include <exception>
@@ -7,8 +8,14 @@
 
 namespace Foundation::Loader {
 
-// A routine that runs `routine`. An exception from that, or from a routine nested in it at any depth, ends them all
-// and goes to `onFailure` instead of the log. Main thread only.
-Engine::Routine CatchableEnumerator(Engine::Routine routine, std::function<void(std::exception_ptr)> onFailure);
+// An exception from `routine`, or from a routine nested in it at any depth, ends them all and goes to `onFailure`
+// instead of the log. Where `routine` yields another CatchableEnumerator, that one hears of its own failure first.
+struct CatchableEnumerator {
+    Engine::Routine routine;
+    std::function<void(std::exception_ptr)> onFailure;
+
+    // The routine to start in place of `routine`.
+    Engine::Routine Run() const;
+};
 
 }  // namespace Foundation::Loader

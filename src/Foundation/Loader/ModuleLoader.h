@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Log.h"
 #include "Foundation/Loader/Module.h"
 
 namespace Foundation::Loader {
@@ -50,9 +51,12 @@ public:
     void Start();
 
 private:
+    friend class Module;
     enum class PassResult { Pending, Completed, Interrupted };
 
     explicit ModuleLoader(LoaderConfig config) : _config(std::move(config)) {}
+
+    static void DebugLog(Engine::LogType type, const std::string& message);
 
     Engine::Routine RunPasses(int grandTotal);
     PassResult MakePass(int grandTotal);
