@@ -78,13 +78,13 @@ Recipe PlanSpecial(int number) {
         int mostColors;
     };
     static constexpr Kind kinds[] = {
-        {{.height = 6, .colors = 3}, 7},
+        {{.height = 6, .colors = 4}, 7},
         {{.height = 3, .colors = 8}, 12},
-        {{.height = 8, .colors = 3, .pattern = Banded}, 5},
-        {{.height = 4, .colors = 3, .boltsPerColor = 2}, 6},
+        {{.height = 8, .colors = 4, .pattern = Banded}, 5},
+        {{.height = 4, .colors = 4, .boltsPerColor = 2}, 6},
         {{.height = 6, .colors = 5, .pattern = Banded}, 7},
         {{.height = 3, .colors = 5, .spare = 1}, 8},
-        {{.height = 8, .colors = 3}, 5},
+        {{.height = 8, .colors = 4}, 5},
         {{.height = 4, .colors = 6, .pattern = Scattered}, 10},
     };
 

@@ -20,6 +20,19 @@ std::uint64_t Digest(const SolverBottleData& bottle) {
     return bits ^ bits >> 32;
 }
 
+// Whether `board` can be put in the order of `model`. Quick when, as usual, most bottles are in place already.
+bool Rearrange(std::span<SolverBottleData> board, Bottles model) {
+    for (auto place = board.begin(); const auto& wanted : model) {
+        if (*place != wanted) {
+            const auto found = std::find(place + 1, board.end(), wanted);
+            if (found == board.end()) return false;
+            std::iter_swap(place, found);
+        }
+        ++place;
+    }
+    return true;
+}
+
 class Search {
 public:
     explicit Search(SolverState start);
@@ -184,7 +197,7 @@ int& Search::FindSeen(std::uint64_t digest) {
         if (_nodes[entry].digest != digest) continue;
         // Trusting the digest alone could, however rarely, lose the only solution.
         Rebuild(entry, _scratch);
-        if (std::ranges::is_permutation(_scratch, _board)) return entry;
+        if (Rearrange(_scratch, _board)) return entry;
     }
 }
 
