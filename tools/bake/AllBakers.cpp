@@ -1,5 +1,6 @@
 #include "bake/AtlasBaker.h"
 #include "bake/Baker.h"
+#include "bake/nuts/SkinBaker.h"
 
 namespace Bake {
 
@@ -7,6 +8,7 @@ std::vector<Baker> AllBakers() {
     return {
         {".atlas.json", 1, BakeAtlas},
         {".svg", 1, {}},
+        {".skin.json", 1, Nuts::BakeSkin},
     };
 }
 
