@@ -60,7 +60,7 @@ Solid NutSolid(const Skin& skin, const Studio& studio, float turnDegrees) {
 
         // The sides bulge slightly, so that light runs across them as on a moulded toy.
         const float ball = glm::length(Vec2(out, 1.5f * point.y)) - 0.93f * nut.radius;
-        const float sides = glm::mix(Hexagon(level, nut.radius, 1.5f * nut.rounding), ball, 0.13f);
+        const float sides = glm::mix(Hexagon(level, nut.radius, 1.1f * nut.rounding), ball, 0.08f);
         // A cone takes the corners off, which leaves each side with arched edges.
         const float cone = Cos30 * (beyondFace + nut.chamfer) + 0.5f * (out - nut.radius);
         const float body = Intersect(sides, Intersect(beyondFace, cone, 0.6f * nut.rounding), nut.rounding);

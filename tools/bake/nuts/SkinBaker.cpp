@@ -88,13 +88,13 @@ void AddCover(AtlasWriter& atlas, const Skin& skin, const Studio& studio) {
     const Exposure exposure = studio.Expose(cover, Finish::Lacquer, NutView(skin, studio), isBehindRod);
 
     const Vec2 face(0, -studio.SeenDepth(std::cos(glm::radians(30.f)) * skin.nut.radius));
-    const float size = 0.76f * skin.nut.height;
+    const float size = 0.72f * skin.nut.height;
     const auto paint = [&](int x, int y) {
         const auto mark = [&](Vec2 shift) {
             return Coverage(QuestionMark((exposure.PointOf(x, y) - face - shift) / size) * size);
         };
-        const Vec4 shadowed = Over(Ink(ShadowColor, 0.45f * mark({1, -1})), Develop(exposure.At(x, y).front, skin.cover.color));
-        return Over(Ink(skin.cover.markColor, mark({0, 1})), shadowed);
+        const Vec4 shadowed = Over(Ink(ShadowColor, 0.45f * mark({1, 0.5f})), Develop(exposure.At(x, y).front, skin.cover.color));
+        return Over(Ink(skin.cover.markColor, mark({0, 2.5f})), shadowed);
     };
     atlas.Add("StaticMask", Print(exposure, paint));
 }

@@ -14,7 +14,7 @@ constexpr int MostSteps = 96;
 constexpr float Contact = 0.04f;
 
 // Directions towards the lights.
-const Vec3 KeyLight = glm::normalize(Vec3(-0.48f, 0.74f, -0.47f));
+const Vec3 KeyLight = glm::normalize(Vec3(-0.56f, 0.7f, -0.44f));
 const Vec3 RimLight = glm::normalize(Vec3(0.9f, 0.15f, 0.35f));
 
 Vec3 NormalAt(const Solid& solid, Vec3 point) {
@@ -106,15 +106,22 @@ Light Studio::Shade(const Solid& solid, Finish finish, Vec3 point) const {
     const float sky = 0.36f + 0.14f * normal.y;
     const float rim = glm::smoothstep(0.55f, 1.f, glm::dot(normal, RimLight));
     float diffuse = (sky + 0.3f * rim) * open + 0.86f * std::max(0.f, (facing + 0.45f) / 1.45f) * (0.35f + 0.65f * key);
-    diffuse *= 0.45f + 0.55f * open;
+    diffuse *= 0.25f + 0.75f * open;
 
     // The lamp shows as a crisp patch in a wide sheen.
     const float aim = glm::dot(mirrored, KeyLight);
     const float grazing = std::pow(1 - std::clamp(-glm::dot(normal, _forward), 0.f, 1.f), 3.f);
-    float gloss = key * (0.62f * glm::smoothstep(0.86f, 0.97f, aim) + 0.12f * glm::smoothstep(0.1f, 1.f, aim));
+    float gloss = key * (0.7f * glm::smoothstep(0.8f, 0.95f, aim) + 0.12f * glm::smoothstep(0.1f, 1.f, aim));
     gloss += 0.16f * grazing * open * glm::smoothstep(-0.3f, 0.6f, normal.y);
 
-    if (finish == Finish::Steel) {
+    if (finish == Finish::Lacquer) {
+        // Darker towards the underside, which keeps two nuts of one colour apart in a stack.
+        const float height = (point.y - solid.bottom) / (solid.top - solid.bottom);
+        diffuse *= glm::mix(0.5f, 1.f, glm::smoothstep(-0.12f, 0.42f, height));
+        // A glaze on the upper part of the sides.
+        const float side = glm::smoothstep(0.f, 0.6f, -normal.z - 0.7f * normal.x) * (1 - glm::smoothstep(0.3f, 0.9f, normal.y));
+        gloss += 0.13f * side * open * open * glm::smoothstep(0.45f, 0.9f, height);
+    } else {
         // Metal mirrors the room: a bright ceiling over a dark floor, and a window on the left.
         diffuse *= 0.62f + 0.34f * glm::smoothstep(-0.75f, 0.25f, mirrored.y);
         gloss += 0.4f * open * glm::smoothstep(0.9f, 1.f, glm::dot(Vec2(normal.x, normal.z), Vec2(-0.45f, -0.95f)));
