@@ -90,6 +90,30 @@ void FullScreenLayers(benchmark::State& state) {
 }
 BENCHMARK(FullScreenLayers)->Arg(1)->Arg(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Fifteen bolts of four nuts each, over a backdrop.
+void FullBoard(benchmark::State& state) {
+    Stage stage;
+    const auto add = [&](const std::string& sprite, Vec3 position, SortingLayer layer, int order) -> SpriteRenderer& {
+        auto& renderer = stage.Add<SpriteRenderer>(position);
+        renderer.sprite = Assets::Load<Sprite>(sprite);
+        renderer.sortingLayer = layer;
+        renderer.sortingOrder = order;
+        return renderer;
+    };
+    add("Particles/Glow", {}, SortingLayer::Back, 0).size = Vec2(10.8f, 19.2f);
+    for (int bolt = 0; bolt < 15; ++bolt) {
+        const Vec3 foot(bolt % 5 * 2 - 4, bolt / 5 * 4 - 6, 0);
+        add("Nuts/Bolt4", foot, SortingLayer::MediumEntity, 0);
+        for (int slot = 0; slot < 4; ++slot) {
+            const Vec3 position = foot + Vec3(0, 0.84f + 0.58f * slot, 0);
+            add("Nuts/Red_FX_B_00", position, SortingLayer::BackEntity, slot);
+            add("Nuts/Red_FX_F_00", position, SortingLayer::ForwardEntity, slot);
+        }
+    }
+    stage.Measure(state, 2);
+}
+BENCHMARK(FullBoard)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void ParticleFountain(benchmark::State& state) {
     Stage stage;
     auto& system = stage.Add<ParticleSystem>({});

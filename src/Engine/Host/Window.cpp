@@ -90,3 +90,10 @@ void Window::Present() const {
 }
 
 }  // namespace Engine
+
+#ifdef QUILLMERE_SANITIZE
+// Keeps the graphics driver loaded. Once it is unloaded, the leak checker takes all that its globals held for lost.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif

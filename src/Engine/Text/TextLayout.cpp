@@ -14,16 +14,17 @@ namespace {
 constexpr float Ascent = 0.97f;
 constexpr float Descent = 0.23f;
 constexpr float LinePitch = 1.25f;
-// Thai stacks marks above and below its letters.
-constexpr float ThaiLinePitch = 1.45f;
+constexpr float TallLinePitch = 1.42f;
 constexpr float UnderlineTop = -0.11f;
-constexpr float UnderlineBottom = -0.18f;
+constexpr float UnderlineBottom = -0.19f;
 
 // In ems. A box that was sized by Measure must not fail its text over a rounding.
 constexpr float Slack = 0.002f;
 
-bool IsThai(const RichText::Character& character) {
-    return character.code >= 0x0E00 && character.code <= 0x0E7F;
+// Thai and Vietnamese stack marks above and below their letters.
+bool IsTall(const RichText::Character& character) {
+    const char32_t code = character.code;
+    return (code >= 0x0E00 && code <= 0x0E7F) || (code >= 0x1EA0 && code <= 0x1EF9);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ public:
         : _style(style),
           _text(RichText::Parse(text, style.richText)),
           _shaped(_text, *(style.font ? style.font : Font::Default())),
-          _pitch((std::ranges::any_of(_text.characters, IsThai) ? ThaiLinePitch : LinePitch) * style.lineSpacing) {}
+          _pitch((std::ranges::any_of(_text.characters, IsTall) ? TallLinePitch : LinePitch) * style.lineSpacing) {}
 
     // Wraps the text at that font size, and gives its extent.
     Vec2 Arrange(float fontSize, float width) {
