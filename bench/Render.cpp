@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SyncContext.h"
@@ -13,8 +14,12 @@
 #include "Engine/Render/OpaquePass.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/Typeface.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/UI.h"
 
 using namespace Engine;
 
@@ -41,7 +46,8 @@ public:
 
     // Fails when a settled frame allocates, or takes more draw calls than that.
     void Measure(benchmark::State& state, int maxDrawCalls) {
-        for (int frame = 0; frame < 10; ++frame) Frame();
+        // Long enough for a looping clip to have shown everything once.
+        for (int frame = 0; frame < 90; ++frame) Frame();
         std::size_t allocated = 0;
         int drawCalls = 0;
         for (auto _ : state) {
@@ -78,6 +84,20 @@ void SpritesOfOneAtlas(benchmark::State& state) {
     stage.Measure(state, 1);
 }
 BENCHMARK(SpritesOfOneAtlas)->Arg(0)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void IdleScreenOfWidgets(benchmark::State& state) {
+    RegisterRenderComponents();
+    RegisterAnimationComponents();
+    RegisterUIComponents();
+    Stage stage;
+    GameObject& holder = stage.Add<Canvas>({0, 0, 0}).Owner();
+    holder.AddComponent<CanvasScaler>();
+    Json widgets = Assets::LoadDocument("scenes/UiGallery")->root["children"]["MainCanvas"]["children"];
+    widgets.erase("twinkle");  // Its list of particles may still grow.
+    Template("Widgets", std::make_shared<Document>("Widgets", Json{{"children", widgets}})).Instantiate(&holder);
+    stage.Measure(state, 30);
+}
+BENCHMARK(IdleScreenOfWidgets)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void FullScreenLayers(benchmark::State& state) {
     Stage stage;
