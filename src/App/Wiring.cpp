@@ -6,6 +6,7 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/UI/UI.h"
 #include "Foundation/Foundation.h"
+#include "Languages/Languages.h"
 #include "StandIns/StandIns.h"
 
 namespace App {
@@ -31,6 +32,7 @@ void RegisterComponents() {
     Engine::RegisterAudioComponents();
     Engine::RegisterAnimationComponents();
     Engine::RegisterUIComponents();
+    Languages::RegisterComponents();
 }
 
 void ConnectLibraries() {

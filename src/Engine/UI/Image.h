@@ -10,7 +10,7 @@ namespace Engine {
 
 class Gradient;
 
-class Image final : public Graphic {
+class Image : public Graphic {
 public:
     std::shared_ptr<const Sprite> sprite;
     // Canvas units to a pixel of the sprite's border. At 0 the sprite is stretched whole.
@@ -28,8 +28,10 @@ public:
     void Draw(QuadBatch& batch) override;
     void Read(Field fields) override;
 
-private:
+protected:
     void Awake() override;
+
+private:
     void DrawGradient(QuadBatch& batch, const Gradient& gradient) const;
 
     bool _startsAtNativeSize = false;

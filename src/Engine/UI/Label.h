@@ -13,7 +13,7 @@
 
 namespace Engine {
 
-class Label final : public Graphic {
+class Label : public Graphic {
 public:
     Label() { raycastTarget = false; }
 

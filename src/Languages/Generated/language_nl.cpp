@@ -8,7 +8,7 @@ Property LanguageNl::ReadProperty(std::string_view key) {
     static const auto& Properties = *new TextTable{
         {"GeneralTextLoading", "Laden"},
         {"PrivacyPageTitle", "Welkom"},
-        {"PrivacyPageText", "Wat leuk dat je er bent! Accepteer onze <u><link=\"01\">Gebruiksvoorwaarden</link></u> en ons <u><link=\"02\">Privacybeleid</link></u> om Quillmere te spelen."},
+        {"PrivacyPageText", "Wat leuk dat je er bent! Om Quillmere te spelen, moet je akkoord gaan met onze <u><link=\"01\">Gebruiksvoorwaarden</link></u> en ons <u><link=\"02\">Privacybeleid</link></u>."},
         {"PrivacyPageButton", "Accepteer en speel"},
         {"LevelGuideText1A", "Tik om de moeren te kiezen"},
         {"LevelGuideText1B", "Tik om de moeren te verplaatsen"},

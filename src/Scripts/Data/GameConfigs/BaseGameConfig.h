@@ -7,9 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace Foundation::Archive {
-class IPreferenceArchive;
-}
+#include "Foundation/Archive/IArchive.h"
 
 namespace Quillmere::Scripts::Data::GameConfigs {
 
@@ -17,6 +15,7 @@ class BaseGameConfig {
 public:
     // Opens the archive of that name; every key can be read when this returns.
     explicit BaseGameConfig(std::string key);
+    virtual ~BaseGameConfig() = default;
 
     void LoadConfig();
 

@@ -19,10 +19,6 @@ public:
     void UnlockBack(int index);
     bool IsNutUnlock(int index) const;
     void UnlockNut(int index);
-
-private:
-    struct SkinKind;
-    void UseSkin(const SkinKind& kind, int index);
 };
 
 }  // namespace Quillmere::Scripts::Data::GameConfigs

@@ -18,7 +18,7 @@ public:
     void SetCurrentVersion(const std::string& version);
 
 private:
-    std::string ReadVersion(const std::string& key);
+    std::string ReadVersion(std::string_view key);
 };
 
 }  // namespace Quillmere::Scripts::Data::GameConfigs

@@ -1,8 +1,9 @@
 // Keeps the per-level statistics between runs. Main thread only.
 #pragma once
 
-#include <functional>
+#include <memory>
 
+#include "Foundation/Archive/IArchive.h"
 #include "Scripts/Data/Models/Analysis/AnalysisLevels.h"
 #include "Scripts/Data/Models/LevelMode.h"
 
@@ -21,6 +22,7 @@ public:
     Models::Analysis::AnalysisLevelData& GetAnalysisLevelData(int index, LevelMode mode);
 
 private:
+    std::shared_ptr<Foundation::Archive::IJsonArchive<Models::Analysis::_AnalysisLevels>> _levelArchive;
     Models::Analysis::AnalysisLevels _analysisLevels;
 };
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "Engine/Core/Json.h"
 #include "Engine/Core/OrderedMap.h"
 
 namespace Quillmere::Scripts::Data::Models::Analysis {
@@ -18,6 +17,16 @@ struct AnalysisLevelData {
     int hintCount = 0;
     float totalTime = 0;  // Seconds.
 
+    void Fields(auto& field) {
+        field("index", index);
+        field("startNum", startNum);
+        field("restartNum", restartNum);
+        field("undoCount", undoCount);
+        field("addBoltCount", addBoltCount);
+        field("hintCount", hintCount);
+        field("totalTime", totalTime);
+    }
+
     bool operator==(const AnalysisLevelData&) const = default;
 };
 
@@ -25,19 +34,19 @@ struct AnalysisLevelData {
 struct _AnalysisLevels {
     std::optional<std::vector<AnalysisLevelData>> analysisLevelDataList;  // A file without it is not ours.
     std::vector<AnalysisLevelData> analysisSpecialDataList;
-};
 
-void to_json(Engine::Json& json, const AnalysisLevelData& data);
-void from_json(const Engine::Json& json, AnalysisLevelData& data);
-void to_json(Engine::Json& json, const _AnalysisLevels& saved);
-void from_json(const Engine::Json& json, _AnalysisLevels& saved);
+    void Fields(auto& field) {
+        field("analysisLevelDataList", analysisLevelDataList);
+        field("analysisSpecialDataList", analysisSpecialDataList);
+    }
+};
 
 struct AnalysisLevels {
     // By level index. A record keeps its address, so its user may change it in place.
     using Table = Engine::OrderedMap<int, AnalysisLevelData>;
 
-    // Adds the saved records; none at all when the classic list is missing. Of two with one index the first counts.
-    void LoadLevels(const std::optional<_AnalysisLevels>& saved);
+    // Adds the saved records; none at all without the classic list. Of two with one index the first counts.
+    void LoadLevels(const _AnalysisLevels* saved);
     // Both tables, each in the order in which its levels were first entered.
     _AnalysisLevels ToSaveData() const;
 
