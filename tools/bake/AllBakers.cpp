@@ -1,6 +1,7 @@
 #include "bake/AtlasBaker.h"
 #include "bake/Baker.h"
 #include "bake/nuts/SkinBaker.h"
+#include "bake/SoundBaker.h"
 
 namespace Bake {
 
@@ -9,6 +10,7 @@ std::vector<Baker> AllBakers() {
         {".atlas.json", 1, BakeAtlas},
         {".svg", 1, {}},
         {".skin.json", 1, Nuts::BakeSkin},
+        {".sound.json", 1, BakeSound},
     };
 }
 

@@ -146,7 +146,7 @@ void Voice::Read(Field fields) {
     if (const auto repeat = fields.Find("repeat")) notes = Repeat(notes, *repeat);
 }
 
-void Sound::Reverb::Read(Field fields) {
+void Reverb::Read(Field fields) {
     ReadNumber(fields, "mix", mix, 0, 1);
     ReadNumber(fields, "time", time, 0.05, 5);
 }

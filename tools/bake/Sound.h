@@ -80,13 +80,13 @@ struct Voice {
     std::vector<Note> notes;
 };
 
-struct Sound {
     struct Reverb {
         void Read(Engine::Field fields);
         double mix = 0.2;
         double time = 0.8;  // To fall by 60 dB.
     };
 
+struct Sound {
     void Read(Engine::Field fields);
 
     std::vector<Voice> voices;

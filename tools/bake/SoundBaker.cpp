@@ -113,7 +113,7 @@ void AddNote(Samples& mix, const Voice& voice, const Voice::Note& note, std::min
 }
 
 // A small room: damped echoes of unrelated lengths side by side, blurred by all-pass stages.
-void AddReverb(Samples& mix, const Sound::Reverb& reverb) {
+void AddReverb(Samples& mix, const Reverb& reverb) {
     constexpr std::size_t EchoLengths[]{1051, 1193, 1307, 1433, 1549, 1663};
     constexpr std::size_t BlurLengths[]{211, 347, 521};
     mix.resize(mix.size() + SamplesIn(reverb.time));
@@ -183,14 +183,6 @@ std::string ToWave(const Samples& samples) {
     return wave;
 }
 
-void BakeSound(Job& job) {
-    Engine::Field::ReadDocument(job.ReadDocument(job.Source()), [&](Engine::Field root) {
-        const Samples samples = Synthesise(root.As<Sound>());
-        if (samples.empty()) root.At("voices").Fail("they make no sound");
-        job.Write(job.Stem() + ".wav", ToWave(samples));
-    });
-}
-
 }  // namespace
 
 Samples Synthesise(const Sound& sound) {
@@ -212,8 +204,12 @@ Samples Synthesise(const Sound& sound) {
     return mix;
 }
 
-Baker SoundBaker() {
-    return {.suffix = ".sound.json", .version = 1, .bake = BakeSound};
+void BakeSound(Job& job) {
+    Engine::Field::ReadDocument(job.ReadDocument(job.Source()), [&](Engine::Field root) {
+        const Samples samples = Synthesise(root.As<Sound>());
+        if (samples.empty()) root.At("voices").Fail("they make no sound");
+        job.Write(job.Stem() + ".wav", ToWave(samples));
+    });
 }
 
 }  // namespace Bake

@@ -13,6 +13,6 @@ inline constexpr int SampleRate = 44100;
 // From -1 to 1, scaled to the sound's peak. Empty for a sound that is silent.
 std::vector<double> Synthesise(const Sound& sound);
 
-Baker SoundBaker();
+void BakeSound(Job& job);
 
 }  // namespace Bake
