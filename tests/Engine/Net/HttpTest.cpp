@@ -27,7 +27,7 @@ void Answer(const httplib::Request& request, httplib::Response& response) {
     response.set_content("you asked for " + request.path, "text/plain");
 }
 
-TEST(Scheme::Http, GivesTheBodyOfASuccessAndFailsOnEverythingElse) {
+TEST(Http, GivesTheBodyOfASuccessAndFailsOnEverythingElse) {
     const LoopbackServer server(Scheme::Http, Answer);
     const std::string base = "http://" + server.Host();
     EXPECT_EQ(Fetch(base + "/a"), "you asked for /a");
@@ -44,7 +44,7 @@ TEST(Scheme::Http, GivesTheBodyOfASuccessAndFailsOnEverythingElse) {
     EXPECT_EQ(Fetch(base + "/c"), "you asked for /c");
 }
 
-TEST(Scheme::Http, VerifiesThePeerAndNeverFallsBackOnPlainText) {
+TEST(Http, VerifiesThePeerAndNeverFallsBackOnPlainText) {
     const LoopbackServer server(Scheme::Https, Answer);
     const LoopbackServer plain(Scheme::Http, Answer);
     const std::string url = "https://" + server.Host() + "/a";
@@ -56,7 +56,7 @@ TEST(Scheme::Http, VerifiesThePeerAndNeverFallsBackOnPlainText) {
     EXPECT_THAT(Fetch(url + "?to=http://" + plain.Host()), HasSubstr("not supported"));
 }
 
-TEST(Scheme::Http, ASilentServerEndsInATimeOutOrInAnAbortAtQuit) {
+TEST(Http, ASilentServerEndsInATimeOutOrInAnAbortAtQuit) {
     std::latch asked(1), released(1);
     const LoopbackServer server(Scheme::Http, [&](const httplib::Request& request, httplib::Response&) {
         if (request.path == "/abort") asked.count_down();
