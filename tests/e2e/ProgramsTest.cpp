@@ -1,7 +1,6 @@
 // The built programs, as a shell sees them.
-#include <sys/wait.h>
-
 #include <fmt/format.h>
+#include <sys/wait.h>
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Strings.h"
@@ -59,8 +58,9 @@ TEST(Programs, ABadAssetIsOneMessageAndAFailure) {
     Testing::WriteAsset("scenes/Broken.json", R"({"children": )");
     Testing::WriteAsset("scenes/Unknown.json", R"({"children": {"a": {"Teapot": {}}}})");
     Testing::WriteAsset("scenes/Controls.json", Assets::ReadFile("scenes/Controls.json"));
-    Testing::WriteAsset("fonts/Common.json", R"({"faces": ["NoSuchFace"]})");
-    const std::string drive = "printf 'click name\\ntype a\\nwait 1\\nstate\\n' | quillmere-drive --data-dir data --assets assets --scene ";
+    Testing::WriteAsset("fonts/Common.json", R"({"faces": [{"name": "NoSuchFace"}]})");
+    const std::string drive =
+        "printf 'click name\\ntype a\\nwait 1\\nstate\\n' | quillmere-drive --data-dir data --assets assets --scene ";
     ExpectComplaint(drive + "Broken", "scenes/Broken.json");
     ExpectComplaint(drive + "Unknown", "Teapot");
     ExpectComplaint(drive + "Controls", "NoSuchFace");
@@ -68,8 +68,9 @@ TEST(Programs, ABadAssetIsOneMessageAndAFailure) {
 
 TEST(Programs, TheHarnessAnswersEachLineUntilQuit) {
     Testing::WriteAsset("scenes/Empty.json", R"({"children": {}})");
-    const Outcome outcome = Shell("printf 'wait 1\\nnonsense\\nstate\\nquit\\nstate\\n' | "
-                                  "XDG_DATA_HOME=$PWD/home quillmere-drive --assets assets --scene Empty");
+    const Outcome outcome = Shell(
+        "printf 'wait 1\\nnonsense\\nstate\\nquit\\nstate\\n' | "
+        "XDG_DATA_HOME=$PWD/home quillmere-drive --assets assets --scene Empty");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
     EXPECT_EQ(outcome.output, R"({"ok":true}
 {"error":"nonsense: there is no such command"}
@@ -82,8 +83,10 @@ TEST(Programs, TheHarnessAnswersEachLineUntilQuit) {
 TEST(Programs, TheGameEndsInOrderOnASignal) {
     for (const char* signal : {"TERM", "INT"}) {
         // The lock is taken after the handlers are in place.
-        const Outcome outcome = Shell(fmt::format("quillmere --data-dir {0} --size 90x160 & "
-                                                  "until [ -e {0}/lock ] || ! kill -0 $!; do sleep 0.01; done; kill -{0} $!; wait $!", signal));
+        const Outcome outcome =
+            Shell(fmt::format("quillmere --data-dir {0} --size 90x160 & "
+                              "until [ -e {0}/lock ] || ! kill -0 $!; do sleep 0.01; done; kill -{0} $!; wait $!",
+                              signal));
         EXPECT_EQ(outcome.exitCode, 0) << signal << outcome.errors;
     }
 }
