@@ -7,6 +7,7 @@
 #include "Engine/UI/UI.h"
 #include "Foundation/Foundation.h"
 #include "Languages/Languages.h"
+#include "Scripts/Components.h"
 #include "StandIns/StandIns.h"
 
 namespace App {
@@ -33,6 +34,7 @@ void RegisterComponents() {
     Engine::RegisterAnimationComponents();
     Engine::RegisterUIComponents();
     Languages::RegisterComponents();
+    Quillmere::Scripts::RegisterComponents();
 }
 
 void ConnectLibraries() {
