@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Tween.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SyncContext.h"
@@ -146,6 +147,30 @@ void ParticleFountain(benchmark::State& state) {
     stage.Measure(state, 1);
 }
 BENCHMARK(ParticleFountain)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// An empty frame, with 200 animators and 400 tweens going.
+void TweensAndAnimators(benchmark::State& state) {
+    struct Listener : Component {
+        void Expose(Bindings& bindings) override {
+            bindings.Handler("Hear", [] {});
+        }
+    };
+    const Document clip{"Spin", Json::parse(R"({"states": {"Spin": {"loop": true,
+        "tracks": {"rotation.z": [[0, 0], [1, 360]]}, "events": [[0.5, "Hear"]]}}})")};
+    Stage stage;
+    for (int i = 0; i < 200; ++i) {
+        auto& animator = stage.Add<Animator>({});
+        Field::ReadDocument(clip, [&](Field fields) { animator.Read(fields); });
+        GameObject& object = animator.Owner();
+        object.AddComponent<Listener>();
+        Sequence()
+            .Append(Tweens::Move(object, Vec3(1), 0.3f))
+            .Append(Tweens::Scale(object, 2, 0.2f))
+            .SetLoops(Tween::Forever);
+    }
+    stage.Measure(state, 0);
+}
+BENCHMARK(TweensAndAnimators)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // What multisampling costs before any mesh is drawn.
 void EmptyOpaquePass(benchmark::State& state) {
