@@ -7,7 +7,7 @@ Property LanguageIt::ReadProperty(std::string_view key) {
     // clang-format off
     static const auto& Properties = *new TextTable{
         {"GeneralTextLoading", "Caricamento"},
-        {"PrivacyPageTitle", "Ti diamo il benvenuto"},
+        {"PrivacyPageTitle", "Benvenuti"},
         {"PrivacyPageText", "Che bello averti con noi! Per giocare a Quillmere, accetta i nostri <u><link=\"01\">Termini di servizio</link></u> e l'<u><link=\"02\">Informativa sulla privacy</link></u>."},
         {"PrivacyPageButton", "Accetta e gioca"},
         {"LevelGuideText1A", "Tocca per scegliere i dadi"},

@@ -12,7 +12,7 @@ Property LanguageJa::ReadProperty(std::string_view key) {
         {"PrivacyPageButton", "同意してプレイ"},
         {"LevelGuideText1A", "タップしてナットを選ぼう"},
         {"LevelGuideText1B", "タップしてナットを動かそう"},
-        {"LevelGuideText2", "重ねられるのは<#18C37C>同じ色</color>のナットだけ"},
+        {"LevelGuideText2", "<#18C37C>同じ色</color>のナットだけ重ねよう"},
         {"GeneralTextHome", "ホーム"},
         {"GeneralTextShop", "ショップ"},
         {"GeneralTextLanguage", "言語"},

@@ -5,6 +5,7 @@
 #include "Scripts/Data/Collections/Settings/PropSettings.h"
 #include "Scripts/Data/GameArchives.h"
 #include "Scripts/Data/GameConfigs/AnalysisConfig.h"
+#include "Scripts/Data/GameConfigs/BaseGameData.h"
 #include "Scripts/Data/GameConfigs/SceneModelConfig.h"
 #include "Scripts/Data/GameConfigs/SettingConfig.h"
 #include "Scripts/Data/GameConfigs/ShopConfig.h"
@@ -122,6 +123,18 @@ TEST(GameArchives, RegistersExactlyOnce) {
     const UserConfig* user = &GetConfig<UserConfig>();
     EXPECT_THROW(GameArchives::RegisterArchives(), std::logic_error);
     EXPECT_EQ(&GetConfig<UserConfig>(), user);
+}
+
+TEST(BaseGameData, StoresAWholeRecord) {
+    using Record = Models::Analysis::AnalysisLevelData;
+    BaseGameData<Record> data("record");
+    Testing::RunEarlierProcess([&] {
+        data.LoadConfig();
+        data.Archive->SetValue(std::make_shared<Record>(Record{.index = 4}));
+        data.SaveConfig();
+    });
+    data.LoadConfig();
+    EXPECT_THAT(data.Archive->Value(), testing::Pointee(Record{.index = 4}));
 }
 
 class Configs : public testing::Test {

@@ -1,6 +1,7 @@
 #include "Scripts/Data/Collections/Assets/SceneModelAssets.h"
 #include "Scripts/Data/Collections/Settings/SceneModelSettings.h"
 #include "Scripts/Data/GameArchives.h"
+#include "Support/FaultyFiles.h"
 #include "Support/Support.h"
 
 namespace Quillmere::Scripts::Data::Collections::SceneModelSettings {
@@ -9,15 +10,19 @@ namespace {
 using testing::ElementsAre;
 
 // Dioramas 3, 1 and 2, each with the items 2, 0 (the ground) and 1, in those orders.
-void Start() {
+std::shared_ptr<Assets::SceneModelAssets> Dioramas() {
     const auto assets = std::make_shared<Assets::SceneModelAssets>();
     for (const int id : {3, 1, 2}) {
         auto& scene = *assets->modelDataList.emplace_back(std::make_shared<Models::Scene::SceneModelData>());
         scene.id = id;
         scene.itemModels = {{2, "tent"}, {0, "ground", 0, SceneItemType::Terrain}, {1, "fire"}};
     }
+    return assets;
+}
+
+void Start() {
     GameArchives::RegisterArchives();
-    LoadSceneModelAsset(assets);
+    LoadSceneModelAsset(Dioramas());
 }
 
 // A line for each diorama, with its items' states. Checks on the way that storage says the same.
@@ -48,6 +53,33 @@ TEST(SceneModelSettings, ANewPlayerHasTheFirstDioramaOpenWithOneItemOnOffer) {
     EXPECT_TRUE(IsItemUnlock(1, 0));
     EXPECT_FALSE(IsItemUnlock(1, 1));
     EXPECT_FALSE(IsSceneUnlock(2));
+}
+
+TEST(SceneModelSettings, TheFirstDioramaOpensInOneChangeOfTheFile) {
+    Testing::FaultyFiles files;
+    GameArchives::RegisterArchives();
+    // So much ground that the writer would start before it is all built, and stored already, so that it is idle.
+    const auto assets = Dioramas();
+    assets->modelDataList = {assets->modelDataList[1]};
+    auto& items = assets->modelDataList[0]->itemModels;
+    for (int id = 3; id < 3000; ++id) items.push_back({id, "ground", 0, SceneItemType::Terrain});
+    for (const auto& item : items) {
+        if (item.type == SceneItemType::Terrain)
+            Config().SaveSceneItemState(1, item.id, static_cast<int>(SceneItemState::Lock));
+    }
+    Testing::Await(Config().Archive->WaitForCompletion());
+
+    // A change counts from the removal of its backup, and a kill can come between any two.
+    int changes = 0;
+    files.FailWhen([&](auto operation, const Engine::Path&) {
+        changes += operation == Testing::FaultyFiles::Operation::Remove;
+        return false;
+    });
+    LoadSceneModelAsset(assets);
+    Testing::Await(Config().Archive->WaitForCompletion());
+    files.FailWhen(nullptr);
+
+    EXPECT_EQ(changes, 1);
 }
 
 TEST(SceneModelSettings, ProgressOutlastsARestart) {
