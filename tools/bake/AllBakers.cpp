@@ -1,5 +1,6 @@
 #include "bake/AtlasBaker.h"
 #include "bake/Baker.h"
+#include "bake/Model/ModelBakers.h"
 #include "bake/nuts/SkinBaker.h"
 #include "bake/SoundBaker.h"
 
@@ -11,6 +12,9 @@ std::vector<Baker> AllBakers() {
         {".svg", 1, {}},
         {".skin.json", 1, Nuts::BakeSkin},
         {".sound.json", 1, BakeSound},
+        DioramaBaker(),  ModelBaker(),
+        PropsBaker(),    {".atlas.json", 1, BakeAtlas},
+        {".svg", 1, {}}, {".skin.json", 1, Nuts::BakeSkin},
     };
 }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Animation/Timeline.h"
+#include "Engine/Animation/VirtualCamera.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -30,6 +32,10 @@ std::optional<std::size_t> IndexOf(const List& list, std::string_view name) {
 
 void RegisterAnimationComponents() {
     RegisterComponent<Animator>("Animator");
+    RegisterComponent<TimelinePlayer>("TimelinePlayer");
+    RegisterComponent<SignalReceiver>("SignalReceiver");
+    RegisterComponent<VirtualCamera>("VirtualCamera");
+    RegisterComponent<CameraBlender>("CameraBlender");
 }
 
 void Animator::Read(Field fields) {

@@ -12,6 +12,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DebugLines.h"
 #include "Engine/Render/Gl.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/MultisampleTarget.h"
 #include "Engine/Render/OpaquePass.h"
 #include "Engine/Render/ParticleSystem.h"
@@ -128,6 +129,7 @@ void RegisterRenderComponents() {
     RegisterComponent<Camera>("Camera");
     RegisterComponent<SpriteRenderer>("SpriteRenderer");
     RegisterComponent<ParticleSystem>("ParticleSystem");
+    RegisterMeshComponents();
 }
 
 void OpaquePass::Install(OpaquePass* pass) {

@@ -1,5 +1,7 @@
 #include "Engine/UI/UI.h"
 
+#include "Engine/Text/WorldText.h"
+#include "Engine/UI/BoxCollider.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -17,6 +19,9 @@
 namespace Engine {
 
 void RegisterUIComponents() {
+    RegisterComponent<BoxCollider>("BoxCollider");
+    RegisterComponent<ColliderRaycaster>("ColliderRaycaster");
+    RegisterComponent<WorldText>("WorldText");
     RegisterComponent<Button>("Button");
     RegisterComponent<Canvas>("Canvas");
     RegisterComponent<CanvasGroup>("CanvasGroup");
