@@ -1,8 +1,8 @@
 #include "bake/AtlasBaker.h"
 #include "bake/Baker.h"
 #include "bake/Model/ModelBakers.h"
-#include "bake/nuts/SkinBaker.h"
 #include "bake/SoundBaker.h"
+#include "bake/nuts/SkinBaker.h"
 
 namespace Bake {
 
@@ -12,9 +12,9 @@ std::vector<Baker> AllBakers() {
         {".svg", 1, {}},
         {".skin.json", 1, Nuts::BakeSkin},
         {".sound.json", 1, BakeSound},
-        DioramaBaker(),  ModelBaker(),
-        PropsBaker(),    {".atlas.json", 1, BakeAtlas},
-        {".svg", 1, {}}, {".skin.json", 1, Nuts::BakeSkin},
+        {".model", ModelVersion, BakeModel},
+        {".diorama", ModelVersion, BakeDiorama},
+        {".shapes", 1, {}},
     };
 }
 

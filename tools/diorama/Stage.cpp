@@ -39,7 +39,7 @@ public:
 
 // Takes out the game's components, and the animation events that would call them.
 void Strip(Json& object) {
-    static const std::set<std::string> Kept{"Animator",       "AudioSourceX", "Light",          "MeshRenderer",
+    static const std::set<std::string> Kept{"Animator",       "AudioSource",  "Light",          "MeshRenderer",
                                             "ParticleSystem", "ShadowVolume", "SpriteRenderer", "WorldText"};
     for (auto member = object.begin(); member != object.end();) {
         const bool foreign = std::isupper(static_cast<unsigned char>(member.key()[0])) && !Kept.contains(member.key());

@@ -1,6 +1,6 @@
 #include "Scripts/Util/ModelSetGray.h"
 
-#include "Engine/Render/Renderer.h"
+#include "Engine/Render/MeshRenderer.h"
 
 namespace Quillmere::Scripts {
 
@@ -13,7 +13,7 @@ void ModelSetGray::SetGray(bool isGray) {
 }
 
 std::shared_ptr<const Material>& ModelSetGray::ShownMaterial() const {
-    return Owner().Require<Renderer>().material;
+    return Owner().Require<MeshRenderer>().material;
 }
 
 }  // namespace Quillmere::Scripts

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "App/Wiring.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Data/Collections/Settings/GameSettings.h"
 #include "Scripts/SimpleSpriteAnimator/SpriteAnimator.h"
@@ -149,8 +150,8 @@ TEST(SpriteAnimator, LoopsHoldsAndRewinds) {
 TEST(ModelSetGray, RestoresTheOwnMaterialHoweverOftenItWasGreyed) {
     App::RegisterComponents();
     GameObject& item = Testing::Instantiate(
-        R"({"ModelSetGray": {"grayMaterial": "materials/Grey"}, "SpriteRenderer": {"material": "materials/Additive"}})");
-    const auto& shown = item.Require<SpriteRenderer>().material;
+        R"({"ModelSetGray": {"grayMaterial": "materials/Grey"}, "MeshRenderer": {"material": "materials/Additive"}})");
+    const auto& shown = item.Require<MeshRenderer>().material;
     const auto own = shown;
     for (const bool gray : {false, true, true, false}) {
         item.Require<ModelSetGray>().SetGray(gray);

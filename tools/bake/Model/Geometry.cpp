@@ -33,8 +33,8 @@ T Heading(const T& from, const T& to) {
     return glm::normalize(to - from);
 }
 
-// Fills an anticlockwise polygon by clipping ears.
-void AddCap(Surface& surface, const std::vector<Vec2>& outline, float y, float normalY) {
+// Fills an anticlockwise polygon by clipping ears. False when they run out, as they do where it crosses itself.
+bool AddCap(Surface& surface, const std::vector<Vec2>& outline, float y, float normalY) {
     std::vector<std::uint32_t> left;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         if (glm::distance(outline[i], outline[(i + 1) % outline.size()]) < 1e-5f) continue;
@@ -51,23 +51,27 @@ void AddCap(Surface& surface, const std::vector<Vec2>& outline, float y, float n
                    Cross(at(c) - at(b), at(p) - at(b)) >= 0 && Cross(at(a) - at(c), at(p) - at(c)) >= 0;
         };
         const bool ear = Cross(at(b) - at(a), at(c) - at(b)) > 1e-7f && std::ranges::none_of(left, inside);
-        // An outline that crosses itself runs out of ears, and is closed anyhow.
-        if (!ear && ++refused <= std::ssize(left)) continue;
-        surface.AddTriangle(a, b, c);
-        left.erase(left.begin() + i);
-        refused = 0;
+        const bool straight = std::abs(Cross(at(b) - at(a), at(c) - at(b))) < 1e-6f;
+        if (ear || (straight && refused > std::ssize(left))) {
+            surface.AddTriangle(a, b, c);
+            left.erase(left.begin() + i);
+            refused = 0;
+        } else if (++refused > 2 * std::ssize(left)) {
+            return false;
+        }
     }
+    return true;
 }
 
 }  // namespace
 
 int Detail::Segments(float radius) const {
     // The gap between a polygon and its circle stays the same on screen when sides go with the root of the radius.
-    return std::clamp(2 * static_cast<int>(std::lround(14 * std::sqrt(std::abs(radius) * scale))), 6, 64);
+    return std::clamp(2 * static_cast<int>(std::lround(16 * std::sqrt(std::abs(radius) * scale))), 6, 64);
 }
 
 int Detail::Steps(float radius, float angle) const {
-    return std::max(1, static_cast<int>(0.7f * Segments(radius) * std::abs(angle) / (2 * Pi) + 0.4f));
+    return std::max(1, static_cast<int>(0.9f * Segments(radius) * std::abs(angle) / (2 * Pi) + 0.4f));
 }
 
 Contour ArcContour(Vec2 center, float radius, float fromAngle, float toAngle, int steps) {
@@ -188,9 +192,10 @@ Surface Extrude(const Contour& outline, float height, float bevel, int rows, Det
     });
     std::vector<Vec2> cap;
     for (const ContourPoint& point : outline) cap.push_back(inset(point, bevel));
-    AddCap(surface, cap, 0, -1);
-    AddCap(surface, cap, height, 1);
-    return surface;
+    if (AddCap(surface, cap, 0, -1) && AddCap(surface, cap, height, 1)) return surface;
+    // Where the outline is thin, the bevels of its two sides run into each other.
+    if (bevel < 0.002f) throw ScriptError("the outline crosses itself");
+    return Extrude(outline, height, bevel / 2, rows, detail);
 }
 
 Surface Sweep(const std::vector<Vec3>& path, bool closed, Vec2 radii, Detail detail) {

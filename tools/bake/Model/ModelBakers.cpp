@@ -8,7 +8,6 @@ namespace Bake {
 namespace Model {
 namespace {
 
-constexpr int Version = 1;
 constexpr int TriangleBudget = 60'000;
 constexpr float WalkSpeed = 0.7f;
 // Within these a price bubble stays on every screen, and clear of the diorama's name.
@@ -153,25 +152,17 @@ private:
     Json _children = Json::object();
 };
 
-void BakeModel(Job& job) {
-    const Part root = Builder(job).Build();
-    TemplateWriter writer(job);
-    writer.Finish(root, writer.Write(root, {}));
-}
-
 }  // namespace
 }  // namespace Model
 
-Baker ModelBaker() {
-    return {".model", Model::Version, Model::BakeModel};
+void BakeModel(Job& job) {
+    const Model::Part root = Model::Builder(job).Build();
+    Model::TemplateWriter writer(job);
+    writer.Finish(root, writer.Write(root, {}));
 }
 
-Baker DioramaBaker() {
-    return {".diorama", Model::Version, [](Job& job) { Model::Diorama(job).Bake(); }};
-}
-
-Baker PropsBaker() {
-    return {".shapes"};
+void BakeDiorama(Job& job) {
+    Model::Diorama(job).Bake();
 }
 
 }  // namespace Bake

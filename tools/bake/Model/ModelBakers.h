@@ -5,11 +5,11 @@
 
 namespace Bake {
 
+inline constexpr int ModelVersion = 2;
+
 // NAME.model becomes the template NAME, with its meshes in the folder NAME.
-Baker ModelBaker();
+void BakeModel(Job& job);
 // NAME.diorama does too, and adds NAME/Data, its record for the list of dioramas, and NAME/Walk, its timeline.
-Baker DioramaBaker();
-// Files of props, which only those two read.
-Baker PropsBaker();
+void BakeDiorama(Job& job);
 
 }  // namespace Bake

@@ -83,7 +83,7 @@ Surface Ellipsoid(const Recipe& recipe, float fromLatitude) {
     const Vec3 radii(size.At(0), size.At(1, size.At(0)), size.At(2, size.At(0)));
     const float radius = std::max({radii.x, radii.y, radii.z});
     const int sides = recipe.sides > 0 ? recipe.sides : recipe.detail.Segments(std::max(radii.x, radii.z));
-    const int rows = recipe.sides > 0 ? sides / 2 + 1 : std::max(4, recipe.detail.Steps(radius, Pi) + 1);
+    const int rows = recipe.sides > 0 ? sides / 2 + 1 : std::max(4, recipe.detail.Steps(radius, Pi));
     Contour profile = ArcContour({0, 0}, 1, fromLatitude, Pi / 2, fromLatitude == 0 ? rows / 2 + 1 : rows);
     if (fromLatitude == 0) profile.insert(profile.begin(), {{{0, 0}, {0, -1}}, {{1, 0}, {0, -1}}});
     return Transformed(Lathe(profile, sides, recipe.arc), glm::scale(Mat4(1), radii));

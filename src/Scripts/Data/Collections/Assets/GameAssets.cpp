@@ -40,9 +40,12 @@ void LocaleAssets::Read(Field fields) {
 }
 
 void SceneModelAssets::Read(Field fields) {
-    for (const Field& item : fields.At("modelDataList").Items())
-        modelDataList.push_back(ReadShared<SceneModelData>(item));
-    comingSoonData = ReadShared<SceneModelData>(fields.At("comingSoonData"));
+    // Each record is an asset of its own, baked with its diorama.
+    const auto load = [](const Field& name) {
+        return std::make_shared<SceneModelData>(*name.As<std::shared_ptr<const SceneModelData>>());
+    };
+    for (const Field& name : fields.At("modelDataList").Items()) modelDataList.push_back(load(name));
+    comingSoonData = load(fields.At("comingSoonData"));
 }
 
 }  // namespace Quillmere::Scripts::Data::Collections::Assets
