@@ -31,7 +31,7 @@ private:
     }
 };
 
-// Over as many keys as a long-played save has. With `idleWriter`, each write must also wake a worker.
+// Over as many keys as a long-played save has. With `idleWriter`, each write must also schedule the writer.
 void SetInt(benchmark::State& state, bool idleWriter) {
     const auto archive = Archives::GetArchive<IPreferenceArchive>("bench");
     std::vector<std::string> keys;
@@ -46,7 +46,11 @@ void SetInt(benchmark::State& state, bool idleWriter) {
         archive->SetInt(keys[value % keys.size()], value);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         ++value;
-        if (idleWriter) Workers::Settle();
+        if (idleWriter) {
+            Workers::Settle();
+        } else {
+            SyncContext::Main().Drain();
+        }
     }
     Workers::Settle();
     SetFiles(nullptr);

@@ -65,7 +65,7 @@ void ClearDataFolder() {
 
 // Runs the queued jobs one by one, so that their file operations always come in the same order.
 void RunWriters() {
-    while (Workers::RunNext()) SyncContext::Main().Drain();
+    while (SyncContext::Main().Drain() || Workers::RunNext()) {}
 }
 
 // Fails the operation of that number and, when `lasting`, all that follow. Notes whether it came to that.
@@ -197,6 +197,7 @@ void KillSelfAfter(int microseconds) {
     if (!dieLoading) KillSelfAfter(microseconds);
     for (int step = std::max(completed.load(), saves.prefs->GetInt("step")) + 1;; ++step) {
         saves.Write(step);
+        SyncContext::Main().Drain();
         if (step % 3 == 0) {
             Workers::Settle();
             completed = step;

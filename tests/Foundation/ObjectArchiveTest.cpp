@@ -259,9 +259,7 @@ TEST(Archives, NeitherABackupNorAWaitingWriteBringsADeletedArchiveBack) {
     Workers::Hold(true);
     SaveNote(2);
     for (int key = 0; key < 25; ++key) prefs->SetInt(std::to_string(key), key);
-    ASSERT_TRUE(Workers::RunNext() && Workers::RunNext());
-    SaveNote(3);
-    SyncContext::Main().Drain();  // Now a save and a compaction are queued.
+    RunFrames();  // Now a save and a compaction are queued.
     Archives::DeleteArchive<IJsonArchive<Note>>("note");
     Archives::DeleteArchive<IPreferenceArchive>("prefs");
     Workers::Hold(false);

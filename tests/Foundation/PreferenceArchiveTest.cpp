@@ -132,7 +132,6 @@ TEST(PreferenceArchive, OnlyAFinishedBackupWinsOverTheFile) {
 TEST(PreferenceArchive, RefusedAndNeedlessWritesChangeNothing) {
     Store(DemoFile, DemoBytes);
     const auto demo = Demo();
-    Workers::Hold(true);
     demo->SetInt("n", 8);
     EXPECT_FALSE(demo->DeleteKey("absent"));
     EXPECT_EQ(ErrorOf([&] { demo->SetLong("n", 1); }), "The different type of Key n already exist.");
@@ -143,7 +142,7 @@ TEST(PreferenceArchive, RefusedAndNeedlessWritesChangeNothing) {
     demo->Dispose();
     EXPECT_EQ(ErrorOf([&] { demo->DeleteKey("n"); }), "Archive is Disposed!");
 
-    EXPECT_FALSE(Workers::RunNext());
+    EXPECT_TRUE(demo->WaitForCompletion().IsCompleted());
     EXPECT_EQ(demo->GetInt("n"), 8);
     EXPECT_EQ(demo->GetText("s"), "é!");
 }
@@ -178,6 +177,8 @@ TEST(PreferenceArchive, ACompactionAtLoadKeepsTheCounter) {
 TEST(PreferenceArchive, WritesDuringACompactionAreAppendedOncePerKey) {
     Store(DemoFile, Garbage(21) + ToBytes("a", 1) + ToBytes("b", 1) + ToBytes("c", 1));
     Workers::Hold(true);
+    Demo();
+    RunFrames();  // The compaction has its snapshot, and waits for a worker.
     Demo()->SetInt("a", 2);
     Demo()->SetInt("new", 1);
     Demo()->DeleteKey("b");
@@ -216,6 +217,7 @@ TEST(PreferenceArchive, AnOversizeFileIsSetAside) {
 TEST(PreferenceArchive, APassThatRunsInsideABatchWritesNoneOfIt) {
     Workers::Hold(true);
     Demo()->SetInt("before", 1);
+    RunFrames();
     EXPECT_ANY_THROW(Demo()->WriteTogether([] {
         Demo()->WriteTogether([] { Demo()->SetInt("first", 1); });
         EXPECT_TRUE(Workers::RunNext());

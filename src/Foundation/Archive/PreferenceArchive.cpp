@@ -155,7 +155,7 @@ void PreferenceArchive::Erase(const std::string& key) {
 
 void PreferenceArchive::Commit() {
     if (_batchDepth > 0 || _stagedActions.empty()) return;
-    if (!_gcRunning && _garbageCounter > GarbageThreshold) {
+    if (!_gcRunning && !_gcRequired && _garbageCounter > GarbageThreshold) {
         _garbageCounter = 0;
         RequireCompaction();
     }
@@ -184,7 +184,8 @@ void PreferenceArchive::StartWriter() {
     _passRequired = true;
     if (_writer) return;
     _writer.emplace();
-    RunWriter();
+    // With the next frame: waking a worker costs far more than a write, and this way a frame's writes share one pass.
+    Engine::SyncContext::Main().Post([self = shared_from_this()] { self->RunWriter(); });
 }
 
 Engine::Task<> PreferenceArchive::RunWriter() {

@@ -71,7 +71,7 @@ private:
     std::vector<DataAction> _stagedActions;
     int _batchDepth = 0;
 
-    std::optional<Engine::CompletionSource<>> _writer;  // Set for exactly as long as the writer runs.
+    std::optional<Engine::CompletionSource<>> _writer;  // Set from the writer's scheduling to its end.
     bool _passRequired = false;
     bool _gcRunning = false;
 
