@@ -13,9 +13,10 @@ namespace Testing {
 // An analytics module that keeps what it is sent. For suites that link Zelkor.
 class RecordingAnalysis : public Zelkor::Analysis::IAnalysis, public std::enable_shared_from_this<RecordingAnalysis> {
 public:
-    // Makes one and publishes it for the rest of the process.
+    // Makes one and publishes it for the rest of the process, in place of the whole framework. Call it first of all.
     static RecordingAnalysis& Publish() {
         const auto analysis = std::make_shared<RecordingAnalysis>();
+        Zelkor::Core::Zel::ZelContainer().AutoRegister();
         Zelkor::Core::Zel::ZelContainer().RegisterInstance<IAnalysis>(analysis);
         return *analysis;
     }

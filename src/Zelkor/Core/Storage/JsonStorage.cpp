@@ -1,0 +1,45 @@
+#include "Zelkor/Core/Storage/JsonStorage.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Zelkor/Core/Zel.h"
+
+namespace Zelkor::Core::Storage {
+
+using Engine::Files;
+using Log::LogLevel;
+
+Engine::Path StorageFile::StoragePath() const {
+    return Engine::Application::Info().dataFolder / Key;
+}
+
+bool StorageFile::Exists() const {
+    return Files().Exists(StoragePath());
+}
+
+bool StorageFile::Read(const std::function<void(const Engine::Json&)>& read) const {
+    const auto text = Files().ReadIfExists(StoragePath());
+    if (!text) return false;
+    Zel::Log("Load: " + *text, LogLevel::Debug);
+
+    bool hasRecord = false;
+    Engine::LogExceptions([&] {
+        const Engine::Json json = Foundation::Archive::ParseJson(*text);
+        read(json);
+        hasRecord = !json.is_null();
+    });
+    if (!hasRecord) Files().Remove(StoragePath());
+    return hasRecord;
+}
+
+void StorageFile::Write(const Engine::Json& record) const {
+    const std::string text = Engine::ToJsonText(record);
+    Zel::Log("Save: " + text, LogLevel::Debug);
+    Engine::LogExceptions([&] { Files().Replace(StoragePath(), text); });
+}
+
+void StorageFile::LogNewValue(bool fromFactory) {
+    Zel::Log(fromFactory ? "Load : Create" : "Load : New", LogLevel::Debug);
+}
+
+}  // namespace Zelkor::Core::Storage
