@@ -1,6 +1,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Foreground.h"
 #include "Engine/UI/Button.h"
+#include "Scripts/Architecture/UI/UIManager.h"
 #include "StandIns/Outbox.h"
 #include "Support/Support.h"
 #include "drive/Protocol.h"
@@ -80,6 +81,19 @@ TEST_F(Harness, ABadCommandIsAnErrorAndDoesNothing) {
     }
     EXPECT_EQ(Time::FrameCount(), frames);
     EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+TEST(HarnessState, ListsTheOpenPanelsBottomFirst) {
+    using namespace Quillmere::Scripts;
+    Testing::WriteAsset("scenes/GameHome.json", R"({"children": {"$ref": "common/Stage"}})");
+    for (const std::string name : {"Setting", "Locale"}) {
+        Testing::WriteAsset("catalog/Panel/" + name + ".json", R"({"CanvasGroup": {}, "BasePanel": {}})");
+    }
+    Driver game({.firstScene = "GameHome"});
+    UIManager::Instance().PushPanel(PanelType::Setting);
+    UIManager::Instance().PushPanel(PanelType::Locale);
+    game.WaitForPanel("Locale");
+    EXPECT_THAT(game.Look().panels, testing::ElementsAre("Setting", "Locale"));
 }
 
 }  // namespace

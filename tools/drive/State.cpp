@@ -9,11 +9,23 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Label.h"
+#include "Scripts/Architecture/UI/UIManager.h"
 
 namespace Drive {
 namespace {
 
 using namespace Engine;
+
+std::vector<std::string> ObservePanels() {
+    using namespace Quillmere::Scripts;
+    std::vector<std::string> panels;
+    // Looking must not be what brings the manager to life.
+    if (!GameObject::FindOfType<BasePanel>(Search::IncludeInactive)) return panels;
+    for (const Ref<BasePanel>& panel : UIManager::Instance().AllPanelStack()) {
+        if (panel) panels.push_back(EnumName(panel->Type()));
+    }
+    return panels;
+}
 
 std::vector<State::Button> ObserveButtons(const Display& display) {
     std::vector<State::Button> buttons;
@@ -50,6 +62,7 @@ Json LevelToJson(const State::Level& level) {
 State State::Observe(const Display& display) {
     return {
         .scene = SceneManager::ActiveScene(),
+        .panels = ObservePanels(),
         .ad = Foreground::CoveredBy(),
         .errors = Log::ErrorCount(),
         .buttons = ObserveButtons(display),
