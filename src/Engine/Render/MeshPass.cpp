@@ -15,6 +15,10 @@
 namespace Engine {
 namespace {
 
+// A software rasteriser sets triangles up on this thread and fills them on others, but only once it is flushed.
+// Flushing on the way lets the two overlap.
+constexpr GLsizei IndicesPerFlush = 3 * 6000;
+
 // All that can be is lit per vertex: small triangles make a software rasteriser shade far more pixels than it shows.
 // Colours stay in sRGB, so that a lit, upward face shows very nearly the colour it was given.
 constexpr std::string_view VertexShader = R"(
@@ -258,11 +262,18 @@ private:
         const auto count = static_cast<GLsizei>(renderer.mesh->drawnIndices);
         glFrontFace(glm::determinant(world) < 0 ? GL_CCW : GL_CW);
         glBindVertexArray(_meshes.try_emplace(renderer.mesh.get(), renderer.mesh).first->second.array);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-        Gl::CountDrawCall(count / 3);
+        for (GLsizei first = 0; first < count; first += IndicesPerFlush) {
+            const GLsizei batch = std::min(count - first, IndicesPerFlush);
+            glDrawElements(GL_TRIANGLES, batch, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(GLuint)));
+            Gl::CountDrawCall(batch / 3);
+            if ((_unflushed += batch) < IndicesPerFlush) continue;
+            glFlush();
+            _unflushed = 0;
+        }
     }
 
     int _context = 0;
+    GLsizei _unflushed = 0;
     std::optional<Program> _program;
     std::map<const Mesh*, MeshBuffers> _meshes;
     // By the volume's id.

@@ -92,9 +92,4 @@ void ShadowMap::Resolve() {
     }
 }
 
-float ShadowMap::DepthAt(Vec2 point) const {
-    const glm::ivec2 texel = glm::clamp(glm::ivec2(point * static_cast<float>(_size)), 0, _size - 1);
-    return _means.at(texel.y * _size + texel.x);
-}
-
 }  // namespace Engine

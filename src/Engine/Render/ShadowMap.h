@@ -31,8 +31,6 @@ public:
     const Mat4& Projection() const { return _projection; }
     // Pairs of half floats: the mean of the depths around a texel, and their standard deviation.
     std::span<const std::uint16_t> Texels() const { return _texels; }
-    // The mean depth at a point of the map, as of the last Resolve.
-    float DepthAt(Vec2 point) const;
 
 private:
     void Fill(std::vector<float>& depths, Vec3 a, Vec3 b, Vec3 c) const;

@@ -220,7 +220,7 @@ Surface MakeShape(std::string_view word, Arguments& arguments, Coat coat, Detail
     if (coat.paint.colors.empty()) throw ScriptError("the shape has no colour");
 
     Surface surface = Shapes.at(word)(recipe);
-    if (surface.triangles.empty()) throw ScriptError("the shape has no size");
+    if (surface.triangles.empty() || surface.GetBounds().Size() == Vec3(0)) throw ScriptError("the shape has no size");
     if (centered) surface = Transformed(surface, glm::translate(Mat4(1), {0, -surface.GetBounds().Center().y, 0}));
     surface.Apply(coat);
     if (taper) Taper(surface, taper->At(0), taper->At(1, 1));
