@@ -3,9 +3,10 @@
 #include <cstdlib>
 
 #include "App/Wiring.h"
-#include "Engine/Core/Application.h"
-#include "Engine/Core/Workers.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Workers.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace App {
@@ -44,6 +45,8 @@ Session::~Session() {
 void Session::Start(const Engine::Screen::Metrics& screen) {
     Engine::Screen::Set(screen);
     Engine::SceneManager::Boot(_firstScene);
+    // A phone gives a new app the focus once it is up, and the libraries take that for its launch.
+    Engine::LogExceptions([] { Engine::Application::OnFocus()(true); });
 }
 
 }  // namespace App

@@ -4,11 +4,15 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/UI.h"
 #include "Foundation/Foundation.h"
 #include "Languages/Languages.h"
 #include "Scripts/Components.h"
 #include "StandIns/StandIns.h"
+#include "Zelkor/Core/StartupUtil.h"
+#include "Zelkor/Core/Zel.h"
+#include "Zelkor/Framework.h"
 
 namespace App {
 namespace {
@@ -23,6 +27,11 @@ void ConnectNetwork() {
     }
 }
 
+void ConnectServiceFramework() {
+    Zelkor::Core::Zel::ZelContainer().UseRegistry(Zelkor::StandardRegistry());
+    Engine::SceneManager::On(Engine::LoadPhase::BeforeSceneLoad) += Zelkor::Core::StartupUtil::Install;
+}
+
 }  // namespace
 
 void RegisterComponents() {
@@ -34,6 +43,7 @@ void RegisterComponents() {
     Engine::RegisterAnimationComponents();
     Engine::RegisterUIComponents();
     Languages::RegisterComponents();
+    Zelkor::RegisterComponents();
     Quillmere::Scripts::RegisterComponents();
 }
 
@@ -41,6 +51,7 @@ void ConnectLibraries() {
     StandIns::Install();
     ConnectNetwork();
     Foundation::RegisterStartup();
+    ConnectServiceFramework();
 }
 
 }  // namespace App

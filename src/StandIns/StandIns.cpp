@@ -5,6 +5,7 @@
 #include "StandIns/FoundationPlugins.h"
 #include "StandIns/JavaClasses.h"
 #include "StandIns/System.h"
+#include "StandIns/Vendors.h"
 
 namespace StandIns {
 namespace {
@@ -13,6 +14,13 @@ void InstallAll(Engine::Field device) {
     InstallJava();
     InstallSystem(device);
     InstallFoundationPlugins(device);
+    InstallFirebase(device);
+    InstallRemoteConfig(device);
+    InstallFacebook(device);
+    InstallAdjust(device);
+    InstallNotifications(device);
+    InstallAnalyticsHelpers(device);
+    InstallWebView();
 }
 
 Engine::Path InDataFolder(const std::string& file) {
