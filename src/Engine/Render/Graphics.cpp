@@ -87,7 +87,9 @@ private:
         _solids->Begin();
         opaquePass->Draw(view);
         Paint(view, {among, before}, {0, 0, size.x, size.y}, true);
-        _solids->End(_framebuffer, _viewport);
+        Rect covered = opaquePass->Covered();
+        for (const QuadBatch::Vertex& vertex : _batch.Vertices()) Cover(covered, vertex.position);
+        _solids->End(_framebuffer, _viewport, covered);
 
         Paint(view, {before, _entries.end()}, _viewport, false);
     }

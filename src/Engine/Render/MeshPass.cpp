@@ -21,6 +21,7 @@ constexpr GLsizei IndicesPerFlush = 3 * 6000;
 
 // All that can be is lit per vertex: small triangles make a software rasteriser shade far more pixels than it shows.
 // Colours stay in sRGB, so that a lit, upward face shows very nearly the colour it was given.
+// Sampling at the centroid keeps slivers along an outline from being lit as if they went on.
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndGloss;
@@ -29,8 +30,8 @@ uniform mat4 toClip, toSun, toSky;
 uniform mat3 normalToWorld;
 uniform vec3 toLight, toEye, lightColor, sky, equator, ground, tint;
 uniform vec3 finish;  // Grey, emission, gloss.
-out vec4 ambient;     // With the cosine to the highlight,
-out vec4 direct;      // and its strength.
+centroid out vec4 ambient;     // With the cosine to the highlight,
+centroid out vec4 direct;      // and its strength.
 out vec3 sunPoint, skyPoint;
 
 void main() {
@@ -56,7 +57,7 @@ void main() {
 
 constexpr std::string_view FragmentShader = R"(
 uniform sampler2D sunMap, skyMap;
-in vec4 ambient, direct;
+centroid in vec4 ambient, direct;
 in vec3 sunPoint, skyPoint;
 out vec4 result;
 
@@ -172,9 +173,12 @@ public:
         DeleteOrphans();
 
         _visible.clear();
+        _covered = {Vec2(1), Vec2(-1)};
         for (const MeshRenderer* renderer : MeshRenderer::All()) {
             if (!view.camera || !view.camera->Sees(renderer->Owner().layer)) continue;
-            if (!renderer->MayShow(view.viewProjection)) continue;
+            const auto bounds = renderer->ScreenBounds(view.viewProjection);
+            if (!bounds) continue;
+            _covered = {glm::min(_covered.min, bounds->min), glm::max(_covered.max, bounds->max)};
             const Vec3 nearest =
                 glm::clamp(renderer->GetTransform().ToLocal(view.position), renderer->mesh->min, renderer->mesh->max);
             const Vec3 far = renderer->GetTransform().ToWorld(renderer->mesh->min + renderer->mesh->max - nearest);
@@ -203,6 +207,8 @@ public:
         }
         glBindVertexArray(0);
     }
+
+    Rect Covered() const override { return _covered; }
 
 private:
     struct Visible {
@@ -279,6 +285,7 @@ private:
     // By the volume's id.
     std::map<std::uint64_t, ShadowTextures> _shadows;
     std::vector<Visible> _visible;
+    Rect _covered;
 };
 
 }  // namespace

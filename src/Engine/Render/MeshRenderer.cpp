@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Light.h"
 #include "Engine/Render/MeshPass.h"
+#include "Engine/Render/OpaquePass.h"
 #include "Engine/Render/ShadowVolume.h"
 
 namespace Engine {
@@ -29,18 +30,16 @@ std::span<MeshRenderer* const> MeshRenderer::All() {
     return Running();
 }
 
-bool MeshRenderer::MayShow(const Mat4& viewProjection) const {
+std::optional<Rect> MeshRenderer::ScreenBounds(const Mat4& viewProjection) const {
     const Mat4& world = GetTransform().WorldMatrix();
-    if (!mesh || std::abs(glm::determinant(glm::mat3(world))) < 1e-9f) return false;
+    if (!mesh || std::abs(glm::determinant(glm::mat3(world))) < 1e-9f) return std::nullopt;
     const Mat4 toClip = viewProjection * world;
-    glm::bvec3 allBelow(true), allAbove(true);
+    Rect bounds{Vec2(1), Vec2(-1)};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 clip =
-            toClip * Vec4(glm::mix(mesh->min, mesh->max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1);
-        allBelow = allBelow && glm::lessThan(Vec3(clip), Vec3(-clip.w));
-        allAbove = allAbove && glm::greaterThan(Vec3(clip), Vec3(clip.w));
+        Cover(bounds, toClip * Vec4(glm::mix(mesh->min, mesh->max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1));
     }
-    return !glm::any(allBelow || allAbove);
+    const bool shows = bounds.min.x < 1 && bounds.min.y < 1 && bounds.max.x > -1 && bounds.max.y > -1;
+    return shows ? std::optional(bounds) : std::nullopt;
 }
 
 void MeshRenderer::Read(Field fields) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "Engine/Assets/MeshData.h"
@@ -28,8 +29,8 @@ public:
     // Those that are active and enabled, in the order of enabling.
     static std::span<MeshRenderer* const> All();
 
-    // False when it lies wholly outside the view, or is scaled to nothing.
-    bool MayShow(const Mat4& viewProjection) const;
+    // Around it, from -1 to 1 across the screen. Nothing when it is off the screen, or scaled to nothing.
+    std::optional<Rect> ScreenBounds(const Mat4& viewProjection) const;
     // The one on its object or the nearest above it; null when there is none.
     ShadowVolume* Shadows() const { return _shadows.Get(); }
 

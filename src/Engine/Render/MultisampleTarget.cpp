@@ -73,11 +73,13 @@ void MultisampleTarget::Begin() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void MultisampleTarget::End(unsigned framebuffer, Graphics::Viewport viewport) {
+void MultisampleTarget::End(unsigned framebuffer, Graphics::Viewport viewport, Rect covered) {
+    const auto pixels = [&](Vec2 point) { return (glm::clamp(point, -1.f, 1.f) + 1.f) / 2.f * Vec2(_size); };
+    const glm::ivec2 from(glm::floor(pixels(covered.min))), to(glm::ceil(pixels(covered.max)));
     for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(feature);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -87,7 +89,10 @@ void MultisampleTarget::End(unsigned framebuffer, Graphics::Viewport viewport) {
     glBindTexture(GL_TEXTURE_2D, _picture);
     glBindVertexArray(0);
     glUseProgram(_program);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x + from.x, viewport.y + from.y, to.x - from.x, to.y - from.y);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
     Gl::CountDrawCall(1);
 }
 

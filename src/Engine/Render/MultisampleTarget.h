@@ -18,7 +18,8 @@ public:
     // Binds and clears it, with the state that OpaquePass::Draw is promised.
     void Begin();
     // Lays the picture over that part of `framebuffer`, which stays bound.
-    void End(unsigned framebuffer, Graphics::Viewport viewport);
+    // Nothing may have been drawn outside `covered`, which runs from -1 to 1.
+    void End(unsigned framebuffer, Graphics::Viewport viewport, Rect covered);
 
 private:
     glm::ivec2 _size;
