@@ -70,9 +70,12 @@ void Append(const std::string& name, const Engine::Json& record) {
         Queued().lines[name].push_back(std::move(line));
         if (writeQueued) return;
     }
-    Engine::Workers::Post([] {
-        const std::lock_guard lock(Queued().fileMutex);
-        WriteQueued();
+    // With the next frame, so that a burst of lines wakes a worker once, and its sender does not pay for that.
+    Engine::SyncContext::Main().Post([] {
+        Engine::Workers::Post([] {
+            const std::lock_guard lock(Queued().fileMutex);
+            WriteQueued();
+        });
     });
 }
 
