@@ -1,5 +1,13 @@
 #include "Scripts/Components.h"
 
+#include "Scripts/UI/Buttons/CubeButton.h"
+#include "Scripts/UI/Buttons/CloseButton.h"
+#include "Scripts/UI/Buttons/CubeToggle.h"
+#include "Scripts/UI/Buttons/DuangButton.h"
+#include "Scripts/UI/Hud/GameMainUI.h"
+#include "Scripts/UI/Hud/PropButtons.h"
+#include "Scripts/UI/Panels/StartBannerView.h"
+#include "Scripts/UI/Panels/PrivacyView.h"
 #include "Scripts/UI/Popup/AdLoadingPopup.h"
 #include "Scripts/UI/Popup/Popover.h"
 #include "Scripts/UI/Popup/PropLoading.h"
@@ -12,11 +20,23 @@ namespace Quillmere::Scripts {
 
 void RegisterGameUIComponents() {
     RegisterComponent<UI::AdLoadingPopup>("AdLoadingPopup");
+    RegisterComponent<UI::AddBoltButton>("AddBoltButton");
+    RegisterComponent<UI::CloseButton>("CloseButton");
+    RegisterComponent<UI::CubeButton>("CubeButton");
+    RegisterComponent<UI::CubeToggle>("CubeToggle");
+    RegisterComponent<UI::DuangButton>("DuangButton");
+    RegisterComponent<UI::GameMainUI>("GameMainUI");
+    RegisterComponent<UI::GoalBar>("GoalBar");
+    RegisterComponent<UI::GoldBar>("GoldBar");
+    RegisterComponent<UI::HintButton>("HintButton");
     RegisterComponent<UI::Popover>("Popover");
+    RegisterComponent<UI::PrivacyView>("PrivacyView");
     RegisterComponent<UI::PropLoading>("PropLoading");
+    RegisterComponent<UI::StartBannerView>("StartBannerView");
     RegisterComponent<UI::ToastPopup>("ToastPopup");
     RegisterComponent<UI::TransferMask>("TransferMask");
     RegisterComponent<UI::UIMask>("UIMask");
+    RegisterComponent<UI::UndoButton>("UndoButton");
     RegisterComponent<Utilities::TextOnACircleCurve>("TextOnACircleCurve");
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/Architecture/UI/BasePanel.h"
 
 #include "Engine/Animation/Tween.h"
+#include "Scripts/Architecture/UI/UIManager.h"
 #include "Scripts/Util/LogUtils.h"
 
 namespace Quillmere::Scripts::Architecture::UI {
@@ -47,6 +48,10 @@ void BasePanel::Exit(PanelCallback begin, PanelCallback end) {
 
 void BasePanel::OnRelease() {
     Tweens::Kill(*canvasGroup);
+}
+
+void BasePanel::PopSelf() {
+    if (UIManager::Instance().IsOpen(*this)) UIManager::Instance().Pop(*this);
 }
 
 void BasePanel::Pause() {

@@ -50,6 +50,12 @@ protected:
     virtual void OnExitBegin();
     virtual void OnExitEnd();
 
+    // True only the first time. Buttons stay live while they answer a press, so each action that closes the panel
+    // asks first.
+    [[nodiscard]] bool BeginClose() { return !std::exchange(_closing, true); }
+    // Closes and releases this panel, wherever it is in the stack. Does nothing once it has left.
+    void PopSelf();
+
     // All of Enter up to and including OnEnterBegin.
     void BeginEnter(PanelType type, PanelCallback begin, PanelCallback end);
     // Changes with every Enter and Exit, so that a slow transition can tell when another has overtaken it.
@@ -60,6 +66,7 @@ private:
 
     PanelType _panelType{};
     int _transitions = 0;
+    bool _closing = false;
 };
 
 // Opens with a bounce of 0.2 s.
