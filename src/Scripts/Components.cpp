@@ -4,6 +4,7 @@ namespace Quillmere::Scripts {
 
 void RegisterComponents() {
     RegisterArchitectureComponents();
+    RegisterGameStartComponents();
     RegisterGameUIComponents();
     RegisterSpriteAnimatorComponents();
     RegisterUtilComponents();

@@ -8,6 +8,7 @@ void RegisterComponents();
 
 // One for each folder, in that folder's Components.cpp.
 void RegisterArchitectureComponents();
+void RegisterGameStartComponents();
 void RegisterGameUIComponents();
 void RegisterSpriteAnimatorComponents();
 void RegisterUtilComponents();

@@ -1,13 +1,14 @@
 #include "Scripts/Components.h"
 
-#include "Scripts/UI/Buttons/CubeButton.h"
 #include "Scripts/UI/Buttons/CloseButton.h"
+#include "Scripts/UI/Buttons/CubeButton.h"
 #include "Scripts/UI/Buttons/CubeToggle.h"
 #include "Scripts/UI/Buttons/DuangButton.h"
 #include "Scripts/UI/Hud/GameMainUI.h"
+#include "Scripts/UI/Hud/GameSettingView.h"
 #include "Scripts/UI/Hud/PropButtons.h"
-#include "Scripts/UI/Panels/StartBannerView.h"
 #include "Scripts/UI/Panels/PrivacyView.h"
+#include "Scripts/UI/Panels/StartBannerView.h"
 #include "Scripts/UI/Popup/AdLoadingPopup.h"
 #include "Scripts/UI/Popup/Popover.h"
 #include "Scripts/UI/Popup/PropLoading.h"
@@ -26,6 +27,7 @@ void RegisterGameUIComponents() {
     RegisterComponent<UI::CubeToggle>("CubeToggle");
     RegisterComponent<UI::DuangButton>("DuangButton");
     RegisterComponent<UI::GameMainUI>("GameMainUI");
+    RegisterComponent<UI::GameSettingView>("GameSettingView");
     RegisterComponent<UI::GoalBar>("GoalBar");
     RegisterComponent<UI::GoldBar>("GoldBar");
     RegisterComponent<UI::HintButton>("HintButton");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Engine/Core/Delegate.h"
-#include "Engine/Core/Enum.h"
+#include "Engine/Core/EnumNames.h"
 #include "VeltraMediation/Aider/VMSyncContextAwaiter.h"
 
 namespace VeltraMediation::Aider {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Engine/Core/Delegate.h"
-#include "Engine/Core/Enum.h"
+#include "Engine/Core/EnumNames.h"
 
 namespace VeltraMediation::Aider {
 

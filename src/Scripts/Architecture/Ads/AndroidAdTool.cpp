@@ -17,7 +17,7 @@
 namespace Quillmere::Scripts {
 namespace {
 
-using namespace VeltraMediation;
+using namespace VeltraMediation::Core;
 using namespace VeltraMediation::Aider;
 using Data::Collections::GameSettings::IsAdPause;
 namespace LevelSettings = Data::Collections::LevelSettings;
@@ -57,10 +57,7 @@ std::shared_ptr<VMSyncContextAwaiter> BeforeInterstitial(bool hasAd, const Actio
 }  // namespace
 
 void AndroidAdTool::Initialize() {
-    auto& mediation = OrbelleMediation::Instance();
-    if (mediation.IsInitialSucceed()) return;
-    mediation.SetDebugMode(mediation.TestModeOrNot());
-    mediation.InitializeAsync(&StartLoading);
+    StartLoading();
 }
 
 void AndroidAdTool::ShowBanner(const std::string& scene) {
@@ -132,8 +129,9 @@ void AndroidAdTool::OnInterstitialResult(bool shown, const Action& action) {
 
 bool AndroidAdTool::CanPlayInterRecentAd() const {
     const std::int64_t elapsed = Clock::UnixMilliseconds() - _lastRecentInterShowTime;
-    LogUtils::AdLog(fmt::format("try to trigger recent Interstitial，current interval is {} second,target interval is {}",
-                                elapsed / 1000, InterstitialIntervalSeconds));
+    LogUtils::AdLog(
+        fmt::format("try to trigger recent Interstitial，current interval is {} second,target interval is {}",
+                    elapsed / 1000, InterstitialIntervalSeconds));
     return elapsed >= InterstitialIntervalSeconds * 1000;
 }
 

@@ -18,6 +18,7 @@
 #include "Scripts/Data/GameConfigs/VersionConfig.h"
 #include "Scripts/Logic/Analysis/AnalysisManager.h"
 #include "Scripts/Logic/Analysis/AnalysisMediation.h"
+#include "Scripts/Logic/Guide/GuideActions.h"
 #include "Scripts/UI/Panels/PrivacyView.h"
 #include "Scripts/UI/TransferMask.h"
 #include "Scripts/Util/LogUtils.h"
@@ -106,12 +107,11 @@ void GameStart::InAppLogic() {
         AnalysisManager::SendNormalEvent("app_init");
         CheckUpgrade();
     }
-    const bool privacyOptions = VeltraMediation::OrbelleMediation::Instance().UmpPrivacyOptionsRequired();
-    LogUtils::ApplicationLog("ump privacy required is " + Strings::ToText(privacyOptions));
     Languages::Library::GlobalState::Instance().SetLocaleLanguage(GetConfig<UserConfig>().LocaleLanguage());
     AnalysisMediation::RestartInitializationSign = true;
     AnalysisMediation::WinInitializationSign = true;
     GoldTimer::InitGoldTimer();
+    Logic::Guide::RegisterFirstTimeGuides();
 }
 
 void GameStart::HandlePrivacy() {

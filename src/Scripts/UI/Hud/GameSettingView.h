@@ -14,6 +14,9 @@ public:
     // Ignored while the drop-down moves.
     Task<> OpenOrClose();
 
+    // "OnClickMask".
+    void Expose(Bindings& bindings) override;
+
 private:
     void Awake() override;
 
@@ -28,6 +31,7 @@ private:
     Ref<Image> _vibrateBanImage;
     bool _open = false;
     bool _inAnim = false;
+    bool _leaving = false;
 };
 
 }  // namespace Quillmere::Scripts::UI
