@@ -1,14 +1,13 @@
 #include "StandIns/System.h"
 
-#include <sys/utsname.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <mutex>
 #include <set>
 #include <thread>
 
 #include <fmt/format.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 #include "Device/Services.h"
 #include "Device/System.h"
@@ -30,7 +29,10 @@ std::string_view CurrentLocale() {
 
 class RecordingUrlOpener : public Device::UrlOpener {
 public:
-    void Open(const std::string& url) override { Outbox::Append("device", {{"call", "openUrl"}, {"url", url}}); }
+    void Open(const std::string& url) override {
+        Outbox::Append("device", {{"call", "openUrl"}, {"url", url}});
+        OnOpenUrl()(url);
+    }
 };
 
 // The user answers after a moment, and refuses only what the script says.
@@ -65,17 +67,60 @@ private:
 
 }  // namespace
 
+Engine::Event<const std::string&>& OnOpenUrl() {
+    static auto& event = *new Engine::Event<const std::string&>;
+    return event;
+}
+
 SystemLanguage LanguageOfLocale(std::string_view locale) {
     using enum SystemLanguage;
-    static constexpr std::pair<std::string_view, SystemLanguage> codes[]{
-        {"C", English}, {"POSIX", English}, {"af", Afrikaans}, {"ar", Arabic}, {"be", Belarusian}, {"bg", Bulgarian},
-        {"bs", SerboCroatian}, {"ca", Catalan}, {"cs", Czech}, {"da", Danish}, {"de", German}, {"el", Greek},
-        {"en", English}, {"es", Spanish}, {"et", Estonian}, {"eu", Basque}, {"fi", Finnish}, {"fo", Faroese},
-        {"fr", French}, {"he", Hebrew}, {"hi", Hindi}, {"hr", SerboCroatian}, {"hu", Hungarian}, {"id", Indonesian},
-        {"is", Icelandic}, {"it", Italian}, {"ja", Japanese}, {"ko", Korean}, {"lt", Lithuanian}, {"lv", Latvian},
-        {"nb", Norwegian}, {"nl", Dutch}, {"nn", Norwegian}, {"no", Norwegian}, {"pl", Polish}, {"pt", Portuguese},
-        {"ro", Romanian}, {"ru", Russian}, {"sk", Slovak}, {"sl", Slovenian}, {"sr", SerboCroatian}, {"sv", Swedish},
-        {"th", Thai}, {"tr", Turkish}, {"uk", Ukrainian}, {"vi", Vietnamese}, {"zh", ChineseSimplified}};
+    static constexpr std::pair<std::string_view, SystemLanguage> codes[]{{"C", English},
+                                                                         {"POSIX", English},
+                                                                         {"af", Afrikaans},
+                                                                         {"ar", Arabic},
+                                                                         {"be", Belarusian},
+                                                                         {"bg", Bulgarian},
+                                                                         {"bs", SerboCroatian},
+                                                                         {"ca", Catalan},
+                                                                         {"cs", Czech},
+                                                                         {"da", Danish},
+                                                                         {"de", German},
+                                                                         {"el", Greek},
+                                                                         {"en", English},
+                                                                         {"es", Spanish},
+                                                                         {"et", Estonian},
+                                                                         {"eu", Basque},
+                                                                         {"fi", Finnish},
+                                                                         {"fo", Faroese},
+                                                                         {"fr", French},
+                                                                         {"he", Hebrew},
+                                                                         {"hi", Hindi},
+                                                                         {"hr", SerboCroatian},
+                                                                         {"hu", Hungarian},
+                                                                         {"id", Indonesian},
+                                                                         {"is", Icelandic},
+                                                                         {"it", Italian},
+                                                                         {"ja", Japanese},
+                                                                         {"ko", Korean},
+                                                                         {"lt", Lithuanian},
+                                                                         {"lv", Latvian},
+                                                                         {"nb", Norwegian},
+                                                                         {"nl", Dutch},
+                                                                         {"nn", Norwegian},
+                                                                         {"no", Norwegian},
+                                                                         {"pl", Polish},
+                                                                         {"pt", Portuguese},
+                                                                         {"ro", Romanian},
+                                                                         {"ru", Russian},
+                                                                         {"sk", Slovak},
+                                                                         {"sl", Slovenian},
+                                                                         {"sr", SerboCroatian},
+                                                                         {"sv", Swedish},
+                                                                         {"th", Thai},
+                                                                         {"tr", Turkish},
+                                                                         {"uk", Ukrainian},
+                                                                         {"vi", Vietnamese},
+                                                                         {"zh", ChineseSimplified}};
 
     for (const std::string_view traditional : {"zh_TW", "zh_HK", "zh_MO"}) {
         if (locale.starts_with(traditional)) return ChineseTraditional;
