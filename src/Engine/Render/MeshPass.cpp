@@ -17,7 +17,7 @@ namespace {
 
 // A software rasteriser sets triangles up on this thread and fills them on others, but only once it is flushed.
 // Flushing on the way lets the two overlap.
-constexpr GLsizei IndicesPerFlush = 3 * 6000;
+constexpr GLsizei IndicesPerFlush = 3 * 12'000;
 
 // All that can be is lit per vertex: small triangles make a software rasteriser shade far more pixels than it shows.
 // Colours stay in sRGB, so that a lit, upward face shows very nearly the colour it was given.
