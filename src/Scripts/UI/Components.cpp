@@ -4,10 +4,15 @@
 #include "Scripts/UI/Buttons/CubeButton.h"
 #include "Scripts/UI/Buttons/CubeToggle.h"
 #include "Scripts/UI/Buttons/DuangButton.h"
+#include "Scripts/UI/Home/HomeView.h"
+#include "Scripts/UI/Home/ItemStarPopup.h"
 #include "Scripts/UI/Hud/GameMainUI.h"
 #include "Scripts/UI/Hud/GameSettingView.h"
 #include "Scripts/UI/Hud/PropButtons.h"
+#include "Scripts/UI/Panels/LocaleView.h"
 #include "Scripts/UI/Panels/PrivacyView.h"
+#include "Scripts/UI/Panels/ScoreGuideView.h"
+#include "Scripts/UI/Panels/SettingView.h"
 #include "Scripts/UI/Panels/StartBannerView.h"
 #include "Scripts/UI/Popup/AdLoadingPopup.h"
 #include "Scripts/UI/Popup/Popover.h"
@@ -31,9 +36,15 @@ void RegisterGameUIComponents() {
     RegisterComponent<UI::GoalBar>("GoalBar");
     RegisterComponent<UI::GoldBar>("GoldBar");
     RegisterComponent<UI::HintButton>("HintButton");
+    RegisterComponent<UI::HomeView>("HomeView");
+    RegisterComponent<UI::ItemStarPopup>("ItemStarPopup");
+    RegisterComponent<UI::LocaleContent>("LocaleContent");
+    RegisterComponent<UI::LocaleView>("LocaleView");
     RegisterComponent<UI::Popover>("Popover");
     RegisterComponent<UI::PrivacyView>("PrivacyView");
     RegisterComponent<UI::PropLoading>("PropLoading");
+    RegisterComponent<UI::ScoreGuideView>("ScoreGuideView");
+    RegisterComponent<UI::SettingView>("SettingView");
     RegisterComponent<UI::StartBannerView>("StartBannerView");
     RegisterComponent<UI::ToastPopup>("ToastPopup");
     RegisterComponent<UI::TransferMask>("TransferMask");

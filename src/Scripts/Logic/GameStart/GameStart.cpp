@@ -22,6 +22,7 @@
 #include "Scripts/UI/Panels/PrivacyView.h"
 #include "Scripts/UI/TransferMask.h"
 #include "Scripts/Util/LogUtils.h"
+#include "Scripts/Util/NotificationUtil.h"
 #include "VeltraMediation/Core/OrbelleMediation.h"
 
 namespace Quillmere::Scripts {
@@ -108,6 +109,7 @@ void GameStart::InAppLogic() {
         CheckUpgrade();
     }
     Languages::Library::GlobalState::Instance().SetLocaleLanguage(GetConfig<UserConfig>().LocaleLanguage());
+    NotificationUtil::RegisterNotifications();
     AnalysisMediation::RestartInitializationSign = true;
     AnalysisMediation::WinInitializationSign = true;
     GoldTimer::InitGoldTimer();
