@@ -6,6 +6,7 @@ void RegisterComponents() {
     RegisterArchitectureComponents();
     RegisterGameStartComponents();
     RegisterGameUIComponents();
+    RegisterLevelComponents();
     RegisterSpriteAnimatorComponents();
     RegisterUtilComponents();
 }

@@ -10,6 +10,7 @@ void RegisterComponents();
 void RegisterArchitectureComponents();
 void RegisterGameStartComponents();
 void RegisterGameUIComponents();
+void RegisterLevelComponents();
 void RegisterSpriteAnimatorComponents();
 void RegisterUtilComponents();
 

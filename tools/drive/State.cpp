@@ -6,10 +6,13 @@
 
 #include "Engine/Core/Foreground.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Architecture/UI/UIManager.h"
+#include "Scripts/Logic/GameEntity/BoltEntity.h"
+#include "Scripts/Logic/GameMain/GameController.h"
 
 namespace Drive {
 namespace {
@@ -45,6 +48,22 @@ std::vector<State::Text> ObserveTexts() {
     return texts;
 }
 
+std::optional<State::Level> ObserveLevel(const Display& display) {
+    using Quillmere::Scripts::GameController;
+    const GameController* game = GameController::Instance.Get();
+    if (!game || game->Bolts().empty()) return std::nullopt;
+
+    State::Level level{.number = GameController::LevelIndex(),
+                       .mode = EnumName(GameController::LevelMode()),
+                       .state = EnumName(game->CurrentState()),
+                       .height = GameController::MaxSize};
+    for (const auto& bolt : game->Bolts()) {
+        const Vec2 screen = Camera::Main()->WorldToScreen({bolt->HitBox().Center(), 0});
+        level.bolts.push_back({bolt->GetSituationString('*'), display.ToWindow(screen)});
+    }
+    return level;
+}
+
 Json WithPoint(Json object, Vec2 point) {
     object["x"] = std::lround(point.x);
     object["y"] = std::lround(point.y);
@@ -54,7 +73,11 @@ Json WithPoint(Json object, Vec2 point) {
 Json LevelToJson(const State::Level& level) {
     Json bolts = Json::array();
     for (const auto& bolt : level.bolts) bolts.push_back(WithPoint({{"slots", bolt.slots}}, bolt.point));
-    return {{"number", level.number}, {"mode", level.mode}, {"state", level.state}, {"height", level.height}, {"bolts", bolts}};
+    return {{"number", level.number},
+            {"mode", level.mode},
+            {"state", level.state},
+            {"height", level.height},
+            {"bolts", bolts}};
 }
 
 }  // namespace
@@ -67,6 +90,7 @@ State State::Observe(const Display& display) {
         .errors = Log::ErrorCount(),
         .buttons = ObserveButtons(display),
         .texts = ObserveTexts(),
+        .level = ObserveLevel(display),
     };
 }
 

@@ -21,6 +21,11 @@ void OneLevelInfo::LevelStart(int index, LevelMode mode, bool restart) {
 
     if (!_levelTimer) _levelTimer = Timer::CreateAndRegisterTimer(timerID);
     _levelTimer->Reset();
+    Resume();
+}
+
+void OneLevelInfo::Resume() {
+    if (!_levelTimer) return;
     if (!_counting) _counting = _levelTimer->OnUpdate.Connect({this, &OneLevelInfo::UpdateTime});
     _levelTimer->Start();
 }

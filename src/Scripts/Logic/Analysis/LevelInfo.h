@@ -20,7 +20,9 @@ public:
 
     // Counts a start, and adds the time from now on to that level.
     void LevelStart(int index, LevelMode mode, bool restart);
-    // Both stop adding time, until the next LevelStart.
+    // Goes on adding time to the same level, without counting a start.
+    void Resume();
+    // Both stop adding time, until the next LevelStart or Resume.
     void OnBack() { _counting.Disconnect(); }
     void LevelVictory();
     void UpdateTime(float increment) { Record().totalTime += increment; }

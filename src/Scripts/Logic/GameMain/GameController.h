@@ -102,7 +102,7 @@ public:
     // Stores the win. For the victory panel, as it opens.
     void OnVictoryUpdate();
 
-    // Flow, for the debug view. They do nothing outside the level scene, nor for a number below 1.
+    // Flow, for the debug view. They do nothing outside the level scene, nor for a classic level below 1.
     static void DebugVictory();
     static void DebugNext();
     static void DebugLast();
@@ -114,7 +114,7 @@ public:
     // Such as "ab00, 0000".
     std::string GetSituationStr() const;
 
-    // StateMachine: the transition mask. A later call replaces what an earlier one still waits to do.
+    // The transition mask. A later call replaces what an earlier one still waits to do.
     void CoverScreen(Action whenCovered);
     void UncoverScreen(Action whenClear = {});
     bool IsUncovering() const { return static_cast<bool>(_uncovering); }
@@ -142,9 +142,6 @@ private:
     void OnDestroy() override;
     void OnUpdate();
     void OnFocusHasAd(bool hasAd);
-    void OnCombo(int comboCount);
-    void DoSmallHitEffect(Vec3 pos);
-    void DoBigHitEffect(Vec3 pos);
 
     // Interact
     void InputCheck();

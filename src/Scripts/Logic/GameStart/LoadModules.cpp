@@ -7,6 +7,7 @@
 #include "Scripts/Data/Collections/Settings/LanguageSettings.h"
 #include "Scripts/Data/Collections/Settings/LevelSettings.h"
 #include "Scripts/Data/Collections/Settings/SceneModelSettings.h"
+#include "Scripts/Data/Collections/Settings/SpriteRenderSettings.h"
 #include "Scripts/Logic/Experiment/ExperimentManager.h"
 #include "Scripts/Util/LogUtils.h"
 
@@ -28,6 +29,7 @@ Routine DataLoadModule::LoadWithCoroutine() {
     LogUtils::DataLog("load game asset succeed");
     Collections::LevelSettings::LoadLevelAssets(assets->levelAssetsA);
     LogUtils::DataLog("load level asset succeed");
+    Collections::SpriteRenderSettings::LoadAssets(assets->renderAssets);
     LogUtils::DataLog("load sprite asset succeed");
     Collections::SceneModelSettings::LoadSceneModelAsset(assets->sceneModelAssets);
     LogUtils::DataLog("load scene model asset succeed");
