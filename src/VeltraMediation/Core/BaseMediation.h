@@ -2,10 +2,8 @@
 // reading the two mode flags.
 #pragma once
 
-#include <any>
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,19 +12,13 @@
 #include "Engine/Core/FileSystem.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Task.h"
-#include "VeltraMediation/Core/Forward.h"
+#include "VeltraMediation/Core/Api/MediationApi.h"
 #include "VeltraMediation/Core/Styles/Session.h"
 #include "VeltraMediation/Platforms/PlatformSettings.h"
 
 namespace VeltraMediation::Core {
 
 class MediationBehavior;
-
-// Either may be empty.
-using SessionCallback = std::function<void(const SessionResult&)>;
-using SingleLoadedCallback = std::function<void(std::shared_ptr<IFullScreenAd>)>;
-// Such as {{"CallByUser", true}}.
-using LoadExtras = std::map<std::string, std::any>;
 
 class BaseMediation {
 public:
@@ -100,6 +92,7 @@ private:
     void StatisticalFirstOpenTime() const;
     Engine::Task<> InitializeAdsPlugins();
     Engine::Task<> InitializePlugins() const;
+    void CompleteInitialization(PlatformClients started);
     static Engine::Task<PlatformClients> StartPlatforms(std::vector<PlatformInfo> platforms);
 
     // False when the SDK has not started, which the callback has then been told.
@@ -114,7 +107,6 @@ private:
     Engine::Task<PlatformSettings> _platformSettings;
     std::string _appId;
     PlatformClients _supportedPlatforms;
-    std::vector<std::shared_ptr<ILogicProducer>> _logicCreators;
     std::shared_ptr<MediationApiImpl> _mediationApiImpl;
     std::shared_ptr<IMediationApi> _apiDelegate;
 };

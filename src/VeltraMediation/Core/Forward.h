@@ -6,6 +6,7 @@ namespace VeltraMediation::Core {
 class AdParameter;
 class BannerRequestParameter;
 class BaseAdClient;
+class BaseRequest;
 class CancelToken;
 class IAccessProtocol;
 class IAdErrorClient;
@@ -13,12 +14,10 @@ class IAdPopper;
 class IBannerAd;
 class IControllerLogic;
 class IFullScreenAd;
-class ILogicProducer;
 class IMediationAd;
 class IMediationApi;
 class IPlatformClient;
 class IPluginAd;
-class IRequest;
 class IRequestTransformer;
 class MediationApiImpl;
 class RequestParameter;
@@ -26,5 +25,7 @@ class SessionResult;
 struct AdInfo;
 struct AdRevenuePaidInfo;
 struct MediationController;
+
+using IRequest = BaseRequest;
 
 }  // namespace VeltraMediation::Core

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "VeltraMediation/Core/BaseMediation.h"
+#include "VeltraMediation/Core/Data/AdRevenuePaidInfo.h"
 #include "VeltraMediation/Core/DeviceRecognizer.h"
 #include "VeltraMediation/Core/Styles/AdRecords.h"
 

@@ -13,6 +13,12 @@ struct MetaKey {
     std::string android;
     std::string iOS;
     std::string extraArguments;
+
+    void Fields(auto& field) {
+        field("android", android);
+        field("iOS", iOS);
+        field("extraArguments", extraArguments);
+    }
 };
 
 struct PlatformInfo {
@@ -24,10 +30,17 @@ struct PlatformInfo {
     std::string androidVersionName;
     std::string iosVersionName;
     MetaKey metaKeys;
+
+    void Fields(auto& field) {
+        field("platformId", platformId);
+        field("androidVersionName", androidVersionName);
+        field("iosVersionName", iosVersionName);
+        field("metaKeys", metaKeys);
+    }
 };
 
 struct PlatformSettings {
-    // Missing keys keep their defaults and unknown ones are ignored. Throws for a text that is no JSON object.
+    // Missing keys keep their defaults and unknown ones are ignored. Throws for a malformed text.
     static PlatformSettings FromJson(std::string_view text);
     // Reads the built-in text now. When that is missing or empty it throws, or gives the defaults.
     static PlatformSettings RetrieveSync(bool throwExceptionOnNullOrEmpty);
@@ -40,6 +53,12 @@ struct PlatformSettings {
     std::string appId;
     std::string appStoreUrl;
     std::vector<PlatformInfo> platforms;
+
+    void Fields(auto& field) {
+        field("appId", appId);
+        field("appStoreUrl", appStoreUrl);
+        field("platforms", platforms);
+    }
 };
 
 }  // namespace VeltraMediation::Core

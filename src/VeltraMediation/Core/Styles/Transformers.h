@@ -12,8 +12,7 @@ public:
     virtual ~IRequestTransformer() = default;
 
     // A new request that has not started. It fails at its start when the network has no client for the format.
-    virtual std::shared_ptr<IRequest> ToRequest(std::shared_ptr<AdParameter> adParam,
-                                                std::shared_ptr<CancelToken> token) = 0;
+    virtual std::shared_ptr<IRequest> ToRequest(std::shared_ptr<AdParameter> adParam, CancelToken token) = 0;
 };
 
 // Throws for anything but an interstitial or a rewarded ad.
@@ -22,8 +21,7 @@ public:
     explicit FullScreenRequestTransformer(std::shared_ptr<RequestParameter> reqParam)
         : _reqParam(std::move(reqParam)) {}
 
-    std::shared_ptr<IRequest> ToRequest(std::shared_ptr<AdParameter> adParam,
-                                        std::shared_ptr<CancelToken> token) override;
+    std::shared_ptr<IRequest> ToRequest(std::shared_ptr<AdParameter> adParam, CancelToken token) override;
 
 private:
     std::shared_ptr<RequestParameter> _reqParam;
@@ -35,8 +33,7 @@ public:
     explicit BannerRequestTransformer(std::shared_ptr<BannerRequestParameter> reqParam)
         : _reqParam(std::move(reqParam)) {}
 
-    std::shared_ptr<IRequest> ToRequest(std::shared_ptr<AdParameter> adParam,
-                                        std::shared_ptr<CancelToken> token) override;
+    std::shared_ptr<IRequest> ToRequest(std::shared_ptr<AdParameter> adParam, CancelToken token) override;
 
 private:
     std::shared_ptr<BannerRequestParameter> _reqParam;
