@@ -7,6 +7,7 @@ void RegisterComponents() {
     RegisterGameStartComponents();
     RegisterGameUIComponents();
     RegisterLevelComponents();
+    RegisterHomeComponents();
     RegisterSpriteAnimatorComponents();
     RegisterUtilComponents();
 }

@@ -11,6 +11,7 @@ void RegisterArchitectureComponents();
 void RegisterGameStartComponents();
 void RegisterGameUIComponents();
 void RegisterLevelComponents();
+void RegisterHomeComponents();
 void RegisterSpriteAnimatorComponents();
 void RegisterUtilComponents();
 

@@ -100,6 +100,10 @@ void SetMultiTouch(bool enabled) {
     TheState().multiTouch = enabled;
 }
 
+bool IsMultiTouch() {
+    return TheState().multiTouch;
+}
+
 void FeedPress(int id, Vec2 position) {
     TheState().changes.push_back({Change::Kind::Press, id, position});
 }

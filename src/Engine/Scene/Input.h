@@ -39,6 +39,7 @@ std::span<const Key> Keys();
 
 // While off, a pointer that goes down beside another is ignored. On at first.
 void SetMultiTouch(bool enabled);
+bool IsMultiTouch();
 
 // For the host.
 void FeedPress(int id, Vec2 position);

@@ -8,6 +8,7 @@
 #include "Scripts/Architecture/UI/UIManager.h"
 #include "Scripts/Data/Collections/Settings/GuideSettings.h"
 #include "Scripts/Data/Collections/Settings/LevelSettings.h"
+#include "Scripts/Data/Collections/Settings/PropSettings.h"
 #include "Scripts/Logic/Guide/GuideMask.h"
 #include "Scripts/UI/Home/ItemStarPopup.h"
 #include "Scripts/UI/Popup/Popover.h"
@@ -79,7 +80,8 @@ bool FirstSceneGuideAction::ShouldGuide(const GuideArgs&) {
 
 void FirstSceneGuideAction::StartGuide(Delegate<bool> completedGuide, const GuideArgs&) {
     GameObject* bubble = GameObject::Find("ItemStarPopup(Clone)");
-    if (!bubble) return completedGuide(false);
+    // The mask goes only with a purchase, so it would lock in a player who has come home without a star.
+    if (!bubble || PropSettings::LevelStarAmount() < 1) return completedGuide(false);
 
     _completedGuide = std::move(completedGuide);
     _unlock = bubble->Require<UI::ItemStarPopup>().UnlockAction.Connect({this, &FirstSceneGuideAction::OnClick});
