@@ -1,32 +1,46 @@
-// Tells the game which group of each A/B experiment the player is in. Main thread only.
+// Tells the game which group of each A/B experiment the player is in, and reports it to analytics. Main thread only.
 //
-// It opens no experiments yet, so the player is in no group.
+// docs/remote-config.md tells how experiments are authored and steered.
 #pragma once
 
-#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Task.h"
+#include "Foundation/Experiment/InitialConfiguration.h"
 
 namespace Foundation::Experiment {
 
-// clang-format off
-enum class ExperimentGroup : std::int32_t {
-    Invalidate, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
-};
-// clang-format on
-
-struct InitialConfiguration {
-    // How long the start waits for the remote configuration. Below 0 it waits until the fetch has ended.
-    std::int64_t RemoteTimeoutInMs = -1;
-};
+class LocalExperiment;
 
 namespace ExperimentClient {
 
-// Once per process.
+// Opens and reports the authored experiments, once per process. When it fails, those opened so far stay open.
 Engine::Task<> Initialize(InitialConfiguration configuration = {});
+
 // Invalidate for an experiment that is not open.
 ExperimentGroup WhichGroup(std::string_view experimentName);
+// In the order of opening.
+std::vector<std::shared_ptr<IExperiment>> GetAllOpenedExperiments();
+// Forgets the experiment and its record, without a report. The next start opens it afresh.
+void CloseExperiment(std::string_view experimentName);
+
+// Whether remote experiments are matched against the debug source of the remote configuration.
+bool DebugMode();
+
+// The rest is for this library and its debug panel.
+
+// True once Initialize has succeeded.
+bool IsInitialized();
+// Invalidate ends the forcing. A change is reported, and stored if `serialized`. Throws for an experiment that is not
+// open, or a group that it does not have.
+void SwitchExperimentIntoGroupForce(const std::string& experimentName, ExperimentGroup group, bool serialized);
+// Null unless that name is open and local.
+std::shared_ptr<LocalExperiment> GetLocalExperiment(std::string_view experimentName);
+// Reports an open experiment's group anew.
+void OnExperimentGroupChanged(const IExperiment& experiment);
 
 }  // namespace ExperimentClient
 }  // namespace Foundation::Experiment
