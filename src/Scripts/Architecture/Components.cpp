@@ -3,6 +3,7 @@
 #include "Scripts/Architecture/AudioManager.h"
 #include "Scripts/Architecture/Effect/AutomaticOwners.h"
 #include "Scripts/Architecture/LifeCircleManager.h"
+#include "Scripts/Architecture/NativeSoundManager.h"
 #include "Scripts/Architecture/PersistenceGroup.h"
 #include "Scripts/Architecture/Timer/Timer.h"
 #include "Scripts/Architecture/UI/BasePanel.h"
@@ -15,6 +16,7 @@ void RegisterArchitectureComponents() {
     RegisterComponent<AutomaticParticleOwner>("AutomaticParticleOwner");
     RegisterComponent<BasePanel>("BasePanel");
     RegisterComponent<LifeCircleManager>("LifeCircleManager");
+    RegisterComponent<NativeSoundManager>("NativeSoundManager");
     RegisterComponent<PersistenceGroup>("PersistenceGroup");
     RegisterComponent<TimerController>("TimerController");
     RegisterComponent<TweenBasePanel>("TweenBasePanel");

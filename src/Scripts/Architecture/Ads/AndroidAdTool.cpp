@@ -127,17 +127,4 @@ void AndroidAdTool::OnInterstitialResult(bool shown, const Action& action) {
     InterstitialAdPlaying = false;
 }
 
-bool AndroidAdTool::CanPlayInterRecentAd() const {
-    const std::int64_t elapsed = Clock::UnixMilliseconds() - _lastRecentInterShowTime;
-    LogUtils::AdLog(
-        fmt::format("try to trigger recent Interstitial，current interval is {} second,target interval is {}",
-                    elapsed / 1000, InterstitialIntervalSeconds));
-    return elapsed >= InterstitialIntervalSeconds * 1000;
-}
-
-void AndroidAdTool::OnResetInterRecentAd() {
-    _lastRecentInterShowTime = Clock::UnixMilliseconds();
-    LogUtils::AdLog("refresh recent Interstitial interval time");
-}
-
 }  // namespace Quillmere::Scripts
