@@ -117,6 +117,7 @@ public:
     // The transition mask. A later call replaces what an earlier one still waits to do.
     void CoverScreen(Action whenCovered);
     void UncoverScreen(Action whenClear = {});
+    bool IsCovering() const { return static_cast<bool>(_covering); }
     bool IsUncovering() const { return static_cast<bool>(_uncovering); }
 
     BaseStateMachine<GameState> GameStateMachine;
