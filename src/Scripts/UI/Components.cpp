@@ -14,6 +14,11 @@
 #include "Scripts/UI/Panels/ScoreGuideView.h"
 #include "Scripts/UI/Panels/SettingView.h"
 #include "Scripts/UI/Panels/StartBannerView.h"
+#include "Scripts/UI/Panels/VictoryBannerView.h"
+#include "Scripts/UI/Panels/VictoryPanelView.h"
+#include "Scripts/UI/Panels/NoMoreMoveView.h"
+#include "Scripts/UI/Panels/NoMoreStarView.h"
+#include "Scripts/UI/Panels/SpecialLevelViews.h"
 #include "Scripts/UI/Popup/AdLoadingPopup.h"
 #include "Scripts/UI/Popup/Popover.h"
 #include "Scripts/UI/Popup/PropLoading.h"
@@ -40,16 +45,22 @@ void RegisterGameUIComponents() {
     RegisterComponent<UI::ItemStarPopup>("ItemStarPopup");
     RegisterComponent<UI::LocaleContent>("LocaleContent");
     RegisterComponent<UI::LocaleView>("LocaleView");
+    RegisterComponent<UI::NoMoreMoveView>("NoMoreMoveView");
+    RegisterComponent<UI::NoMoreStarView>("NoMoreStarView");
     RegisterComponent<UI::Popover>("Popover");
     RegisterComponent<UI::PrivacyView>("PrivacyView");
     RegisterComponent<UI::PropLoading>("PropLoading");
     RegisterComponent<UI::ScoreGuideView>("ScoreGuideView");
     RegisterComponent<UI::SettingView>("SettingView");
+    RegisterComponent<UI::SpecialEntryView>("SpecialEntryView");
+    RegisterComponent<UI::SpecialQuitView>("SpecialQuitView");
     RegisterComponent<UI::StartBannerView>("StartBannerView");
     RegisterComponent<UI::ToastPopup>("ToastPopup");
     RegisterComponent<UI::TransferMask>("TransferMask");
     RegisterComponent<UI::UIMask>("UIMask");
     RegisterComponent<UI::UndoButton>("UndoButton");
+    RegisterComponent<UI::VictoryBannerView>("VictoryBannerView");
+    RegisterComponent<UI::VictoryPanelView>("VictoryPanelView");
     RegisterComponent<Utilities::TextOnACircleCurve>("TextOnACircleCurve");
 }
 

@@ -93,6 +93,7 @@ Task<> UIManager::Load(PanelType panelType, Ref<Canvas> canvas, bool single, Pan
         if (!scene.IsCancelled()) {
             StopLoading(panelType);
             if (PanelAny() && _preloadPanelStack.empty()) _allPanelStack.back()->Resume();
+            UpdateBackdrop();
         }
         throw;
     }
@@ -145,7 +146,9 @@ bool UIManager::PopAll(PanelCallback begin, PanelCallback end, bool release) {
 }
 
 void UIManager::UpdateBackdrop() {
-    if (Image* backdrop = PanelCanvas ? PanelCanvas->GetComponent<Image>() : nullptr) backdrop->SetEnabled(PanelAny());
+    // It stays up for a panel that is on its way, so that the screen does not flash as one panel replaces another.
+    const bool dimmed = PanelAny() || !_preloadPanelStack.empty();
+    if (Image* backdrop = PanelCanvas ? PanelCanvas->GetComponent<Image>() : nullptr) backdrop->SetEnabled(dimmed);
 }
 
 template <class View>
