@@ -1,0 +1,202 @@
+#include "Languages/Library/GlobalState.h"
+#include "Scripts/Architecture/Ads/AdManager.h"
+#include "Scripts/Architecture/LoadManager.h"
+#include "Scripts/Logic/Analysis/AnalysisMediation.h"
+#include "Scripts/UI/Panels/StartBannerView.h"
+#include "Scripts/UI/Panels/VictoryBannerView.h"
+#include "Scripts/UI/Playing.h"
+#include "Scripts/UI/Hud/GameMainUI.h"
+#include "Scripts/Util/LocaleUtil.h"
+
+namespace Quillmere::Scripts::UI {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LevelPanels : public Playing {
+protected:
+    void SetUp() override {
+        Playing::SetUp();
+        AdManager::DebugNoAd = true;
+    }
+
+    void Win() {
+        GameController::DebugVictory();
+        game.WaitForPanel("Victory");
+    }
+
+    // Wins the classic level that the first special level follows, and gives its number.
+    int ReachSpecialEntry() {
+        LevelSettings::DebugToSpecial(0);
+        const int number = LevelSettings::CurrentNormalLevel() + 1;
+        GoToLevel(number);
+        Win();
+        game.Click("nextButton");
+        game.WaitForPanel("SpecialEntry");
+        return number;
+    }
+};
+
+TEST_F(LevelPanels, AWinBurstsEveryFireworkAndThenStoresItsStar) {
+    GoToLevel(2);
+    GameController::DebugVictory();
+    game.WaitForPanel("VictoryBanner");
+    game.Wait(0.2);
+    EXPECT_TRUE(game.Look().HasText("BRAVO！"));
+    for (const Fireworks& rocket : GameObject::FindOfType<VictoryBannerView>()->fireworksList) {
+        game.WaitUntil([&] { return rocket.firework->ParticleCount() > 0; }, "a burst", 1);
+        EXPECT_LT(glm::distance(rocket.firework->GetTransform().Position(), rocket.endPoint->transform.Position()), 0.01);
+    }
+    EXPECT_EQ(PropSettings::LevelStarAmount(), 0);
+
+    // The board stays dimmed while one panel makes way for the other.
+    auto& backdrop = UIManager::Instance().PanelCanvas->Owner().Require<Image>();
+    game.WaitUntil([&] { return !backdrop.IsEnabled() || game.Look().HasPanel("Victory"); });
+    EXPECT_THAT(game.Look().panels, ElementsAre("Victory"));
+    EXPECT_EQ(PropSettings::LevelStarAmount(), 1);
+    EXPECT_EQ(Events("all_color_finish").size(), 1u);
+}
+
+TEST_F(LevelPanels, NextWaitsForItsTimeFliesTheStarAndBeatsHome) {
+    GoToLevel(2);
+    Win();
+    game.Wait(1.3);
+    GameObject::Find("nextButton")->Require<Button>().OnSubmit();
+    game.Wait(2);
+    EXPECT_TRUE(game.Look().HasText("YOU DID IT!"));
+    EXPECT_TRUE(game.Look().HasText("0"));
+
+    TapBoth("nextButton", "homeButton");
+    game.Click("nextButton");
+    game.WaitForText("1");
+    WaitForLevel(3);
+    EXPECT_THAT(game.Look().panels, IsEmpty());
+    EXPECT_EQ(PropSettings::LevelStarAmount(), 1);
+    EXPECT_FALSE(PropSettings::ShouldUpdateStar);
+    EXPECT_FALSE(GameObject::Find("GetFX(Clone)"));
+}
+
+TEST_F(LevelPanels, TheFirstWinOffersOnlyTheWayHome) {
+    Win();
+    game.Wait(2.5);
+    EXPECT_FALSE(game.Look().FindButton("nextButton"));
+    TapBoth("homeButton", "homeButton");
+    EXPECT_TRUE(PropSettings::ShouldUpdateStar);
+    EXPECT_EQ(AnalysisMediation::HomeBackSign, 3);
+    game.WaitForScene("GameHome");
+}
+
+TEST_F(LevelPanels, PlayThenSkipEntersTheSpecialLevelAndADoubleQuitSkipsNoLevel) {
+    const int number = ReachSpecialEntry();
+    TapBoth("playButton", "skipButton");
+    WaitForLevel(1, LevelMode::Special);
+    EXPECT_THAT(Reported("special_pop_click", "result"), ElementsAre("play"));
+    EXPECT_TRUE(game.Look().HasText("Special Level"));
+    EXPECT_FALSE(game.Look().HasText("Level"));
+    EXPECT_FALSE(game.Look().FindButton("setting"));
+
+    TapBoth("back", "back");
+    TapBoth("close", "close");
+    game.Wait(0.5);
+    EXPECT_THAT(game.Look().panels, IsEmpty());
+
+    game.Click("back");
+    const Vec2 close = game.WaitForButton("close");
+    TapBoth("button", "button");
+    game.Tap(close);
+    WaitForLevel(number + 1);
+    EXPECT_THAT(Reported("special_quit_click", "result"), ElementsAre("close", "ok"));
+    EXPECT_EQ(Events("special_quit_show").size(), 2u);
+
+    Win();
+    EXPECT_EQ(LevelSettings::MaxNormalLevel(), number + 1);
+}
+
+TEST_F(LevelPanels, SkipGoesOnToTheNextClassicLevel) {
+    const int number = ReachSpecialEntry();
+    TapBoth("skipButton", "playButton");
+    WaitForLevel(number + 1);
+    EXPECT_THAT(Reported("special_pop_click", "result"), ElementsAre("skip"));
+}
+
+TEST_F(LevelPanels, NoMoreMovesAddsOneBoltForADoubleTap) {
+    GoToLevel(3);
+    PropSettings::GetPropAddBolt(3, "test", false, true);
+    const int held = PropSettings::AddBoltAmount();
+    Open(PanelType::NoMoreMove);
+    EXPECT_TRUE(game.Look().HasText("No more moves. Add a screw or restart the game."));
+    EXPECT_FALSE(GameObject::Find("adIcon"));
+
+    TapBoth("add_button", "add_button");
+    game.Wait(1);
+    EXPECT_EQ(PropSettings::AddBoltAmount(), held - 1);
+    EXPECT_THAT(Reported("no_more_move_pop_click", "result"), ElementsAre("add_screw"));
+    const Json shown = Events("no_more_move_pop_show").at(0);
+    const Json expected = {{"activity_id", 0}, {"activity_name", "classic"}, {"levelid", 3},
+                           {"rank_lid", 0},    {"is_add_screw", "true"},     {"is_ad", "false"}};
+    for (const auto& [key, value] : expected.items()) EXPECT_EQ(shown.at(key), value) << key;
+}
+
+TEST_F(LevelPanels, NoMoreMovesOffersOnlyWhatCanBeHad) {
+    GoToLevel(3);
+    PropSettings::UsePropBolt(PropSettings::AddBoltAmount(), "test", true);
+    Open(PanelType::NoMoreMove);
+    EXPECT_TRUE(GameObject::Find("adIcon"));
+
+    PropSettings::AddBoltLimit = 0;
+    Open(PanelType::NoMoreMove);
+    EXPECT_TRUE(game.Look().HasText("No more moves.Restart the game？"));
+    EXPECT_FALSE(game.Look().FindButton("add_button"));
+    TapBoth("close", "close");
+    game.Wait(0.5);
+    EXPECT_THAT(game.Look().panels, ElementsAre("NoMoreMove")) << "the panel below stays";
+
+    TapBoth("restart_button", "close");
+    game.Wait(3);
+    EXPECT_EQ(Events("game_restart").size(), 1u);
+    EXPECT_THAT(Reported("no_more_move_pop_show", "is_add_screw"), ElementsAre("true", "false"));
+    EXPECT_THAT(Reported("no_more_move_pop_show", "is_ad"), ElementsAre("true", "true"));
+    EXPECT_THAT(Reported("no_more_move_pop_click", "result"), ElementsAre("close", "restart"));
+}
+
+TEST_F(LevelPanels, EveryTextFitsInEveryLanguage) {
+    GoToLevel(2200);
+    const auto text = [](const char* key) { return LocaleUtil::GetLocalText(key).value(); };
+    auto& hud = *GameController::Instance->mainUI;
+    for (const auto language : LocaleUtil::GetSupportedLanguage()) {
+        Languages::Library::GlobalState::Instance().SetLocaleLanguage(language);
+        const auto check = [&] {
+            game.WaitFrames(4);
+            for (const auto& shown : game.Look().texts) {
+                EXPECT_FALSE(shown.overflows) << shown.text;
+                EXPECT_EQ(shown.missingGlyphs, 0) << shown.text;
+            }
+        };
+
+        hud.specialLevel->SetEnabled(true);
+        for (const char* key : {"LevelGuideText1A", "LevelGuideText1B", "LevelGuideText2"}) {
+            hud.ShowGuideText(text(key));
+            check();
+        }
+        UIManager::Instance().AdLoading(true);
+        for (const char* key : {"Toast_NoAd", "Toast_NoRevoke"}) {
+            UIManager::Instance().Toast(text(key));
+            check();
+        }
+        for (const char* name : {"Privacy", "StartBanner", "VictoryBanner", "Victory", "SpecialEntry", "SpecialQuit",
+                                 "NoMoreMove", "NoMoreStar"}) {
+            GameObject& panel = LoadManager::Instantiate(LoadAddress::Panel, name, &UIManager::Instance().PanelCanvas->Owner());
+            if (auto* banner = panel.GetComponent<StartBannerView>()) {
+                banner->Init(2200, LevelMode::Classic);
+                check();
+                banner->Init(1, LevelMode::Special);
+            }
+            check();
+            panel.DestroyImmediate();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Quillmere::Scripts::UI
