@@ -89,8 +89,10 @@ void GameSettingView::OnClickVibrate(bool on) {
 }
 
 void GameSettingView::OnClickHome() {
+    if (Logic::GameController::Instance->IsWon()) return LogUtils::PropLog("已经进入胜利判断逻辑，无法回到首页");
     if (std::exchange(_leaving, true)) return;
 
+    Logic::GameController::Instance->StageLevel();
     SceneController::LoadScene(Scenes::GameHome);
     TransferMask::Instance().TransferIn();
     TransferMask::Instance().OnTransferInEnd += {this, &GameSettingView::ActiveScene};
