@@ -13,6 +13,7 @@
 #include "Scripts/Logic/GameMain/GameController.h"
 #include "Scripts/Logic/SceneModel/Contexts.h"
 #include "Scripts/Logic/SceneModel/Purchase.h"
+#include "Scripts/UI/Panels/NoMoreStarView.h"
 #include "Scripts/Util/BezierUtil.h"
 #include "Scripts/Util/TransformUtil.h"
 
@@ -54,7 +55,10 @@ void ItemStarPopup::OnClick() {
     AudioManager::Instance().PlayButtonClick();
     if (PropSettings::LevelStarAmount() < _starCount) {
         SendClickResult(false);
-        UIManager::Instance().PushPanel(PanelType::NoMoreStar, true);
+        UIManager::Instance().PushPanel(PanelType::NoMoreStar, true,
+                                        [sceneID = _sceneID, itemID = _itemID](BasePanel& panel) {
+                                            dynamic_cast<NoMoreStarView&>(panel).Init(sceneID, itemID);
+                                        });
         return;
     }
     UnlockAction();

@@ -2,6 +2,7 @@
 
 #include "Scripts/Logic/Analysis/AnalysisManager.h"
 #include "Scripts/Logic/Analysis/AnalysisMediation.h"
+#include "Scripts/Logic/GameHome/HomeController.h"
 #include "Scripts/Logic/GameMain/GameController.h"
 #include "Scripts/UI/Buttons/CloseButton.h"
 #include "Scripts/UI/Buttons/DuangButton.h"
@@ -25,7 +26,7 @@ void NoMoreStarView::Init(int sceneID, int itemID) {
 // The panel stays, and goes with its scene.
 void NoMoreStarView::OnClickPlay() {
     if (!BeginClose()) return;
-    Ref(GameObject::Find("HomeController"))->SendMessage("OnClickPlay");
+    Ref(GameObject::Find("HomeController"))->Require<Logic::GameHome::HomeController>().OnClickPlay();
     SendClick("play");
 }
 
