@@ -10,6 +10,7 @@
 #include "Languages/Languages.h"
 #include "Scripts/Components.h"
 #include "StandIns/StandIns.h"
+#include "VeltraMediation/Core/Configuration/DomainDistribution.h"
 #include "Zelkor/Core/StartupUtil.h"
 #include "Zelkor/Core/Zel.h"
 #include "Zelkor/Framework.h"
@@ -19,6 +20,7 @@ namespace {
 
 void ConnectNetwork() {
     const StandIns::Settings& device = StandIns::GetSettings();
+    VeltraMediation::Core::DomainDistribution::SetHost(device.mediationHost);
     if (!device.caFile.empty()) Engine::Http::TrustCaFile(device.caFile);
     if (!device.online) {
         Engine::Http::SetTransport([](const Engine::Http::Request&) -> Engine::Http::Response {

@@ -10,6 +10,7 @@ namespace Device {
 
 struct SystemInfo {
     SystemLanguage language = SystemLanguage::English;
+    std::string region;  // Two letters, such as "DE", or empty.
     std::string operatingSystem;
     std::string deviceModel;
     std::string deviceName;

@@ -27,6 +27,12 @@ std::string_view CurrentLocale() {
     return "C";
 }
 
+// "DE" of "de_DE.UTF-8".
+std::string RegionOfLocale(std::string_view locale) {
+    const auto separator = locale.find('_');
+    return separator == locale.npos ? "" : std::string(locale.substr(separator + 1, 2));
+}
+
 class RecordingUrlOpener : public Device::UrlOpener {
 public:
     void Open(const std::string& url) override {
@@ -137,6 +143,7 @@ void InstallSystem(Engine::Field device) {
     uname(&kernel);
     Device::Info() = {
         .language = device.Get("language", LanguageOfLocale(CurrentLocale())),
+        .region = device.Get("region", RegionOfLocale(CurrentLocale())),
         .operatingSystem = fmt::format("{} {}", +kernel.sysname, +kernel.release),
         .deviceModel = device.Get<std::string>("model", "Desktop"),
         .deviceName = "Stand-in phone",

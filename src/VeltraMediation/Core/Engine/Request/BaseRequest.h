@@ -14,6 +14,7 @@ namespace VeltraMediation::Core {
 
 class BasicGroupRequest;
 class IAccessProtocol;
+class IAdClientBridge;
 class IMediationAd;
 
 // The first outcome wins. A started request raises either OnAdLoadedEvent or OnAdFailToLoadEvent, then
@@ -35,7 +36,8 @@ public:
     // Turns true only after OnCompletedEvent.
     bool IsFinished() const { return _isFinished; }
 
-    const std::shared_ptr<IAccessProtocol>& GetClient() const { return _client; }
+    // The client's bridge to its network, or null.
+    std::shared_ptr<IAdClientBridge> GetProxyClient() const;
     void AttachGroupRequest(std::shared_ptr<BasicGroupRequest> group) { _groupRequest = std::move(group); }
     const std::shared_ptr<BasicGroupRequest>& GetGroupRequest() const { return _groupRequest; }
 
