@@ -87,12 +87,12 @@ protected:
 private:
     using PlatformClients = Engine::OrderedMap<Platform, std::shared_ptr<IPlatformClient>>;
 
-    Engine::Task<PlatformSettings> InitializeCore();
-    Engine::Task<> LoadConfiguration();
-    void StatisticalFirstOpenTime() const;
+    // Nothing when it fails, which is logged.
+    Engine::Task<std::optional<PlatformSettings>> InitializeCore();
+    static void StatisticalFirstOpenTime();
     Engine::Task<> InitializeAdsPlugins();
     Engine::Task<> InitializePlugins() const;
-    void CompleteInitialization(PlatformClients started);
+    void CompleteInitialization();
     static Engine::Task<PlatformClients> StartPlatforms(std::vector<PlatformInfo> platforms);
 
     // False when the SDK has not started, which the callback has then been told.
@@ -104,7 +104,7 @@ private:
     bool _initializeCalled = false;
     MediationState _state = MediationState::NotInitialized;
     InitializeCallback _initializedCallback;
-    Engine::Task<PlatformSettings> _platformSettings;
+    Engine::Task<std::optional<PlatformSettings>> _platformSettings;
     std::string _appId;
     PlatformClients _supportedPlatforms;
     std::shared_ptr<MediationApiImpl> _mediationApiImpl;

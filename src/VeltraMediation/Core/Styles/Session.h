@@ -54,8 +54,7 @@ private:
 
     std::shared_ptr<IControllerLogic> _logic;
     std::shared_ptr<RequestParameter> _reqParam;
-    std::shared_ptr<MediationAdSession> _self;
-    bool _reported = false;
+    std::shared_ptr<MediationAdSession> _self;  // From Open until the result.
 };
 
 class BannerSession final : public MediationAdSession {
