@@ -102,7 +102,10 @@ void SceneModel::Active(bool first) {
 Task<> SceneModel::Activate(bool first) {
     // Before any wait, because the bubble takes taps already.
     if (State() == SceneModelState::Unlock) ListenForUnlock(true);
+    _inView = true;
     if (first) co_await PlayCutAnimation();
+    // Left during the intro, it would play and sound on out of sight.
+    if (!_inView) co_return;
     if (!co_await HandleUnlockLogic()) UpdateCharacter(first ? 0.5f : 0);
     _active = true;
     SetItemActive(true);
@@ -144,7 +147,7 @@ Task<> SceneModel::UpdateCharacter(float waitTime) {
 
 void SceneModel::Inactive() {
     if (State() == SceneModelState::Lock) return;
-    _active = false;
+    _inView = _active = false;
     if (character) character->Inactive();
     SetItemActive(false);
     StopIdle();

@@ -64,6 +64,8 @@ private:
     int CharacterItemID() const { return SceneData().id < 2 ? 2 : 1; }
 
     Ref<Animator> _animator;
+    bool _inView = false;
+    // In view, with the intro or the opening over.
     bool _active = false;
     bool _registeredUnlock = false;
 };

@@ -63,6 +63,16 @@ TEST_F(Dioramas, AStarThatLandsDuringTheIntroStillBuilds) {
     EXPECT_EQ(SceneModelSettings::GetNextLockedItemID(1), 2);
 }
 
+TEST_F(Dioramas, OneLeftDuringTheIntroStaysAtRest) {
+    Home::Install(game, {.built = 1});
+    game.WaitUntil([] { return Loader().ActiveIndex() != 0; });
+    game.Wait(0.5);
+    Loader().NextScene();
+    Home::WaitUntilIdle(game);
+    EXPECT_EQ(Loader().ActiveIndex(), 2);
+    EXPECT_FALSE(IsAlive(*Diorama(1).itemList[0]));
+}
+
 TEST_F(Dioramas, OneOpenedInAdvanceGetsItsTerrainAndAnOfferAtLaunch) {
     Home::Install(game, {.diorama = 3});
     SceneModelSettings::UpdateItem(3, 0, SceneItemState::Lock);

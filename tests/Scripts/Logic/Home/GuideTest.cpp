@@ -1,10 +1,14 @@
 #include "Engine/UI/Canvas.h"
+#include "Languages/Library/GlobalState.h"
 #include "Scripts/Architecture/Guide/GuideManager.h"
+#include "Scripts/Architecture/LoadManager.h"
 #include "Scripts/Architecture/UI/UIManager.h"
 #include "Scripts/Data/Collections/Settings/GuideSettings.h"
 #include "Scripts/Logic/Guide/GuideMask.h"
 #include "Scripts/Logic/Home/HomeTest.h"
 #include "Scripts/UI/Home/ItemStarPopup.h"
+#include "Scripts/UI/Popup/Popover.h"
+#include "Scripts/Util/LocaleUtil.h"
 
 namespace Quillmere::Scripts::Logic::SceneModel {
 namespace {
@@ -108,6 +112,23 @@ TEST_F(Guides, TwoQuickPurchasesShowOneHintWhichATouchTakesAway) {
     EXPECT_EQ(Hints(), 0);
     EXPECT_FALSE(GameObject::Find("GuideHand(Clone)"));
     EXPECT_EQ(Stored("first_item_unlock_guide"), 1);
+}
+
+TEST_F(Guides, TheirTextsFitOnTheScreenInEveryLanguage) {
+    Open();
+    for (const auto& [name, key] :
+         {std::pair{"Popover_1", "Guide_FirstBuild"}, {"Popover_2", "Guide_FirstUnlockItem"}}) {
+        GameObject& popover =
+            LoadManager::Instantiate(LoadAddress::UI, name, &UIManager::Instance().PopupCanvas->Owner());
+        for (const auto language : LocaleUtil::GetSupportedLanguage()) {
+            Languages::Library::GlobalState::Instance().SetLocaleLanguage(language);
+            popover.Require<UI::Popover>().UpdateText(LocaleUtil::GetLocalText(key).value());
+            game.WaitFrames(2);
+            for (const auto& text : game.Look().texts) EXPECT_FALSE(text.overflows || text.missingGlyphs) << text.text;
+            EXPECT_GT(ScreenRect(RectTransform::Of(popover)).min.x, 10);
+        }
+        popover.Destroy();
+    }
 }
 
 TEST_F(Guides, TheHintCountsAsSeenForAPlayerWhoIsBackInALevel) {
