@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Scripts/Architecture/LoadManager.h"
 #include "Scripts/Util/LogUtils.h"
 
 namespace Quillmere::Scripts {
@@ -50,6 +51,14 @@ void AutomaticAnimOwner::AutoRecycle() {
     if (!clip) throw std::logic_error(fmt::format(R"({} has no clip "{}".)", Owner().FullPath(), animationClip));
     LogUtils::AnimLog(Announcement(clip->length));
     RecycleAfter(Ref(this), clip->length + 0.5f);
+}
+
+Task<> PlayEffectOnce(std::string name, GameObject* parent, Vec3 position) {
+    const auto effect =
+        co_await LoadManager::InstantiateComponentAsync<AutomaticParticleOwner>(LoadAddress::Effect, name, parent);
+    effect->GetTransform().SetPosition(position);
+    effect->OnRecycle += [](AutomaticParticleOwner& played) { LoadManager::ReleaseGO(played.Owner()); };
+    effect->AutoRecycle();
 }
 
 }  // namespace Quillmere::Scripts

@@ -24,6 +24,9 @@ public:
     Event<AutomaticParticleOwner&> OnRecycle;
 };
 
+// Plays "Effect/NAME", which has an AutomaticParticleOwner, at a point of the world, and then releases it.
+Task<> PlayEffectOnce(std::string name, GameObject* parent, Vec3 position);
+
 class AutomaticAnimOwner : public Component {
 public:
     // Waits for the clip and half a second more.

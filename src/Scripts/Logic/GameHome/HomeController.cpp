@@ -90,17 +90,12 @@ Task<> HomeController::CollectStar() {
 
     trail->SetActive(true);
     UIManager::Instance().GetProp(PropType::Star, _lastStarAmount, 1, *star, homeView->StarEndPos(), 0.7f,
-                                  {this, [this, star] { OnStarCollected(star); }});
+                                  {this, [this, star] { OnStarCollected(*star); }});
 }
 
-Task<> HomeController::OnStarCollected(Ref<GameObject> star) {
+void HomeController::OnStarCollected(GameObject& star) {
     --SceneModelSettings::SceneLockCount;
-    const Vec3 position = star->transform.Position();
-    const auto burst = co_await LoadManager::InstantiateComponentAsync<AutomaticParticleOwner>(LoadAddress::Effect,
-                                                                                               "GetFX", star->Parent());
-    burst->GetTransform().SetPosition(position);
-    burst->OnRecycle += [](AutomaticParticleOwner& effect) { LoadManager::ReleaseGO(effect.Owner()); };
-    burst->AutoRecycle();
+    PlayEffectOnce("GetFX", star.Parent(), star.transform.Position());
 }
 
 void HomeController::OnClickPlay() {

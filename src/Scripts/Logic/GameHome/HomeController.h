@@ -38,7 +38,7 @@ private:
     // The mask is back.
     void ActiveScene();
     void UpdateLevelIndex();
-    Task<> OnStarCollected(Ref<GameObject> star);
+    void OnStarCollected(GameObject& star);
 
     // What the counter shows until the star arrives.
     int _lastStarAmount = 0;

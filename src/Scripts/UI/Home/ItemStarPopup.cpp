@@ -23,14 +23,6 @@ namespace {
 namespace PropSettings = Data::Collections::PropSettings;
 namespace SceneModelSettings = Data::Collections::SceneModelSettings;
 
-Task<> Burst(GameObject* parent, Vec3 position) {
-    const Ref<AutomaticParticleOwner> effect =
-        co_await LoadManager::InstantiateComponentAsync<AutomaticParticleOwner>(LoadAddress::Effect, "GetFX", parent);
-    effect->GetTransform().SetPosition(position);
-    effect->OnRecycle += [](AutomaticParticleOwner& played) { LoadManager::ReleaseGO(played.Owner()); };
-    effect->AutoRecycle();
-}
-
 }  // namespace
 
 void ItemStarPopup::Awake() {
@@ -91,7 +83,7 @@ void ItemStarPopup::Land(GameObject& star, int starsBefore) {
     Unlock(star);
     GameEventHandler::Instance().PostEvent(EventID::OnLevelStarUpdate, starsBefore - _starCount);
     LoadManager::ReleaseGO(Owner());
-    Burst(star.Parent(), star.transform.Position());
+    PlayEffectOnce("GetFX", star.Parent(), star.transform.Position());
 }
 
 void ItemStarPopup::Unlock(GameObject& star) {
