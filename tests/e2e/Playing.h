@@ -8,7 +8,7 @@
 #include "Scripts/Data/Collections/Settings/PropSettings.h"
 #include "Scripts/Logic/GameMain/GameController.h"
 #include "Support/Support.h"
-#include "drive/Driver.h"
+#include "e2e/Player.h"
 
 namespace Quillmere::Scripts::UI {
 
@@ -19,24 +19,13 @@ using Logic::GameController;
 // Starts in the first level of a fresh install, and fails a test that logs an error.
 class Playing : public testing::Test {
 protected:
-    void SetUp() override {
-        game.Click("button");
-        game.WaitForScene("GameMain");
-        WaitForLevel(1);
-    }
+    void SetUp() override { game.Begin(); }
 
     void TearDown() override { EXPECT_EQ(game.Look().errors, 0) << testing::PrintToString(log.Lines(LogType::Exception)); }
 
     void WaitForLevel(int number, LevelMode mode = LevelMode::Classic) {
         game.WaitUntil([&] { return GameController::LevelIndex() == number && GameController::LevelMode() == mode; });
-        game.WaitUntil([] { return GameController::Instance->CurrentState() == GameState::Waiting; });
-        game.Wait(1);
-    }
-
-    void GoToLevel(int number) {
-        GameController::DebugTo(number);
-        game.WaitForPanel("StartBanner");
-        WaitForLevel(number);
+        game.WaitUntilPlayable();
     }
 
     void Open(PanelType panel) {
@@ -68,7 +57,7 @@ protected:
     }
 
     Testing::LogCapture log;
-    Drive::Driver game;
+    Testing::Player game;
 };
 
 }  // namespace Quillmere::Scripts::UI

@@ -4,7 +4,8 @@
 #include "Scripts/Logic/Analysis/AnalysisMediation.h"
 #include "Scripts/UI/Panels/StartBannerView.h"
 #include "Scripts/UI/Panels/VictoryBannerView.h"
-#include "Scripts/UI/Playing.h"
+#include "drive/Home.h"
+#include "e2e/Playing.h"
 #include "Scripts/UI/Hud/GameMainUI.h"
 #include "Scripts/Util/LocaleUtil.h"
 
@@ -30,7 +31,7 @@ protected:
     int ReachSpecialEntry() {
         LevelSettings::DebugToSpecial(0);
         const int number = LevelSettings::CurrentNormalLevel() + 1;
-        GoToLevel(number);
+        game.BeginAt(number);
         Win();
         game.Click("nextButton");
         game.WaitForPanel("SpecialEntry");
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(LevelPanels, AWinBurstsEveryFireworkAndThenStoresItsStar) {
-    GoToLevel(2);
+    game.BeginAt(2);
     GameController::DebugVictory();
     game.WaitForPanel("VictoryBanner");
     game.Wait(0.2);
@@ -59,7 +60,7 @@ TEST_F(LevelPanels, AWinBurstsEveryFireworkAndThenStoresItsStar) {
 }
 
 TEST_F(LevelPanels, NextWaitsForItsTimeFliesTheStarAndBeatsHome) {
-    GoToLevel(2);
+    game.BeginAt(2);
     Win();
     game.Wait(1.3);
     GameObject::Find("nextButton")->Require<Button>().OnSubmit();
@@ -121,7 +122,7 @@ TEST_F(LevelPanels, SkipGoesOnToTheNextClassicLevel) {
 }
 
 TEST_F(LevelPanels, NoMoreMovesAddsOneBoltForADoubleTap) {
-    GoToLevel(3);
+    game.BeginAt(3);
     PropSettings::GetPropAddBolt(3, "test", false, true);
     const int held = PropSettings::AddBoltAmount();
     Open(PanelType::NoMoreMove);
@@ -139,7 +140,7 @@ TEST_F(LevelPanels, NoMoreMovesAddsOneBoltForADoubleTap) {
 }
 
 TEST_F(LevelPanels, NoMoreMovesOffersOnlyWhatCanBeHad) {
-    GoToLevel(3);
+    game.BeginAt(3);
     PropSettings::UsePropBolt(PropSettings::AddBoltAmount(), "test", true);
     Open(PanelType::NoMoreMove);
     EXPECT_TRUE(GameObject::Find("adIcon"));
@@ -160,8 +161,30 @@ TEST_F(LevelPanels, NoMoreMovesOffersOnlyWhatCanBeHad) {
     EXPECT_THAT(Reported("no_more_move_pop_click", "result"), ElementsAre("close", "restart"));
 }
 
+TEST(NotEnoughStars, ClosesOnceOrLeadsToTheNextLevel) {
+    Drive::Driver game;
+    Drive::Home::Install(game, {.stars = 0});
+    Drive::Home::WaitUntilIdle(game);
+    for (const char* button : {"close", "content_container/button"}) {
+        Drive::Home::TapBubble(game);
+        const Vec2 point = game.WaitForButton(button);
+        game.Tap(point);
+        game.Tap(point);
+        game.Wait(0.3);
+    }
+    game.WaitForScene("GameMain");
+
+    const auto clicks = Drive::Driver::Events("firebase", "not_enough_star_click");
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0].at("result"), "close");
+    EXPECT_EQ(clicks[1].at("result"), "play");
+    EXPECT_EQ(clicks[1].at("scene_id"), 1);
+    EXPECT_EQ(clicks[1].at("levelid"), LevelSettings::MaxNormalLevel() + 1);
+    EXPECT_EQ(Drive::Driver::Events("firebase", "not_enough_star_show").size(), 2u);
+}
+
 TEST_F(LevelPanels, EveryTextFitsInEveryLanguage) {
-    GoToLevel(2200);
+    game.BeginAt(2200);
     const auto text = [](const char* key) { return LocaleUtil::GetLocalText(key).value(); };
     auto& hud = *GameController::Instance->mainUI;
     for (const auto language : LocaleUtil::GetSupportedLanguage()) {

@@ -2,7 +2,7 @@
 #include "Scripts/Data/GameArchives.h"
 #include "Scripts/Data/GameConfigs/SettingConfig.h"
 #include "Scripts/UI/Hud/GameMainUI.h"
-#include "Scripts/UI/Playing.h"
+#include "e2e/Playing.h"
 #include "Scripts/Util/RaycastUtilities.h"
 
 namespace Quillmere::Scripts::UI {
@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(Hud, ASecondInitReplacesEveryHandler) {
-    GoToLevel(3);
+    game.BeginAt(3);
     std::string clicks;
     const auto note = [&](char mark) { return Action([&clicks, mark] { clicks += mark; }); };
     View().InitUI(note('s'), note('b'), note('r'), note('u'), note('a'), note('h'), 42, LevelMode::Classic);
@@ -33,7 +33,7 @@ TEST_F(Hud, ASecondInitReplacesEveryHandler) {
 }
 
 TEST_F(Hud, PropButtonsFollowTheirAmountsAndTheAllowance) {
-    GoToLevel(3);
+    game.BeginAt(3);
     const HintButton& hint = *View().hintButton;
     PropSettings::GetPropHint(4, "test", false, true);
     EXPECT_EQ(hint.amountText->text, "7");
@@ -60,7 +60,7 @@ TEST_F(Hud, PropButtonsFollowTheirAmountsAndTheAllowance) {
 }
 
 TEST_F(Hud, TheDropDownOpensOnceAndStoresItsSwitches) {
-    GoToLevel(2);
+    game.BeginAt(2);
     std::vector<bool> announced;
     GameEventHandler::Instance().Register<bool>(EventID::OnSoundEnable, [&](bool on) { announced.push_back(on); });
     const auto& config = Data::GameArchives::GetConfig<Data::GameConfigs::SettingConfig>();
@@ -88,7 +88,7 @@ TEST_F(Hud, TheDropDownOpensOnceAndStoresItsSwitches) {
 }
 
 TEST_F(Hud, HomeKeepsTheLevelAndLeavesOnce) {
-    GoToLevel(2);
+    game.BeginAt(2);
     game.Click("setting");
     TapBoth("home", "home");
     game.WaitForScene("GameHome");
