@@ -6,6 +6,7 @@
 #include "Scripts/UI/Panels/VictoryBannerView.h"
 #include "drive/Home.h"
 #include "e2e/Playing.h"
+#include "Scripts/Logic/Guide/GuideActions.h"
 #include "Scripts/UI/Hud/GameMainUI.h"
 #include "Scripts/Util/LocaleUtil.h"
 
@@ -27,10 +28,12 @@ protected:
         game.WaitForPanel("Victory");
     }
 
+    void SkipHomeGuide() { Logic::Guide::FirstHomeBackGuideAction().CompleteGuide(); }
+
     // Wins the classic level that the first special level follows, and gives its number.
     int ReachSpecialEntry() {
-        LevelSettings::DebugToSpecial(0);
-        const int number = LevelSettings::CurrentNormalLevel() + 1;
+        constexpr int number = 10;
+        SkipHomeGuide();
         game.BeginAt(number);
         Win();
         game.Click("nextButton");
@@ -40,7 +43,6 @@ protected:
 };
 
 TEST_F(LevelPanels, AWinBurstsEveryFireworkAndThenStoresItsStar) {
-    game.BeginAt(2);
     GameController::DebugVictory();
     game.WaitForPanel("VictoryBanner");
     game.Wait(0.2);
@@ -60,25 +62,26 @@ TEST_F(LevelPanels, AWinBurstsEveryFireworkAndThenStoresItsStar) {
 }
 
 TEST_F(LevelPanels, NextWaitsForItsTimeFliesTheStarAndBeatsHome) {
-    game.BeginAt(2);
     Win();
     game.Wait(1.3);
     GameObject::Find("nextButton")->Require<Button>().OnSubmit();
     game.Wait(2);
     EXPECT_TRUE(game.Look().HasText("YOU DID IT!"));
-    EXPECT_TRUE(game.Look().HasText("0"));
 
     TapBoth("nextButton", "homeButton");
     game.Click("nextButton");
-    game.WaitForText("1");
-    WaitForLevel(3);
+    const auto& counter = GameObject::Find("counter/text")->Require<Label>();
+    EXPECT_EQ(counter.text, "0");
+    game.WaitUntil([&] { return counter.text == "1"; }, "the star to land", 0.8);
+    WaitForLevel(2);
     EXPECT_THAT(game.Look().panels, IsEmpty());
     EXPECT_EQ(PropSettings::LevelStarAmount(), 1);
     EXPECT_FALSE(PropSettings::ShouldUpdateStar);
     EXPECT_FALSE(GameObject::Find("GetFX(Clone)"));
 }
 
-TEST_F(LevelPanels, TheFirstWinOffersOnlyTheWayHome) {
+TEST_F(LevelPanels, TheThirdWinOffersOnlyTheWayHome) {
+    game.BeginAt(3);
     Win();
     game.Wait(2.5);
     EXPECT_FALSE(game.Look().FindButton("nextButton"));
