@@ -9,6 +9,7 @@
 #include "Scripts/Logic/GameEntity/BoltEntity.h"
 #include "Scripts/Logic/GameMain/GameController.h"
 #include "Scripts/Logic/GameMain/Solver/Search.h"
+#include "drive/Home.h"
 
 namespace Testing {
 
@@ -20,6 +21,24 @@ bool IsStill() {
     const GameController& game = *GameController::Instance;
     return game.OperationCount == 0 && game.CurrentState() != GameState::Executing &&
            std::ranges::none_of(game.Bolts(), [](const auto& bolt) { return bolt->IsReserved(); });
+}
+
+bool IsPlayable() {
+    const GameController* game = GameController::Instance.Get();
+    if (!game || game->CurrentState() != GameState::Waiting || game->IsCovering() || game->IsUncovering()) return false;
+    if (game->NextTrigger || game->RestartTrigger || game->IsWon()) return false;
+    return IsStill() && !UIManager::Instance().PanelAny();
+}
+
+// The first of these that can be reached. Where a guide blocks one, a later one is what it points at.
+const Drive::State::Button* FindWayOn(const Drive::State& state) {
+    for (const char* ending : {"/close", "/GameSettingAni/mask", "/playButton", "/nextButton", "/homeButton",
+                               Drive::Home::Play, Drive::Home::Bubble}) {
+        for (const Drive::State::Button& button : state.buttons) {
+            if (button.path.ends_with(ending)) return &button;
+        }
+    }
+    return state.ad && !state.buttons.empty() ? &state.buttons.back() : nullptr;
 }
 
 }  // namespace
@@ -56,17 +75,22 @@ void Player::BeginWith(std::string_view board, int number, bool hide) {
 }
 
 void Player::WaitUntilPlayable() {
-    const auto playable = [] {
-        const GameController* game = GameController::Instance.Get();
-        if (!game || game->CurrentState() != GameState::Waiting || game->IsUncovering()) return false;
-        if (game->NextTrigger || game->RestartTrigger || game->IsCovering()) return false;
-        return IsStill() && !UIManager::Instance().PanelAny();
-    };
     // A restarted level is playable for a moment before its banner comes.
     do {
-        WaitUntil(playable, "a playable level");
+        WaitUntil(IsPlayable, "a playable level");
         Wait(0.25);
-    } while (!playable());
+    } while (!IsPlayable());
+}
+
+void Player::GoOn() {
+    constexpr double Step = 0.25;
+    for (int calm = 0, step = 0; calm < 2; ++step, Wait(Step)) {
+        const Drive::State state = Look();
+        if (step * Step > 3 * Patience) throw std::runtime_error("No way on from " + state.ToJson().dump());
+        const Drive::State::Button* button = FindWayOn(state);
+        calm = !button && IsPlayable() && state.FindButton("restartGroup/restart") ? calm + 1 : 0;
+        if (button) Tap(button->point);
+    }
 }
 
 void Player::TapBolt(int bolt) {

@@ -27,6 +27,9 @@ public:
 
     // Until a tap would reach a bolt, and nothing moves.
     void WaitUntilPlayable();
+    // Taps through whatever stands before a playable level: panels, advertisements, the home screen and its guides. It
+    // accepts a special level.
+    void GoOn();
     // Bolts count from 0. Like any tap it takes two frames.
     void TapBolt(int bolt);
     // Both taps, and the wait for the nuts to land.
