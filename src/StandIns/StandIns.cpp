@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Field.h"
 #include "Engine/Core/Application.h"
+#include "StandIns/Ads/Ads.h"
 #include "StandIns/FoundationPlugins.h"
 #include "StandIns/JavaClasses.h"
 #include "StandIns/System.h"
@@ -21,6 +22,8 @@ void InstallAll(Engine::Field device) {
     InstallNotifications(device);
     InstallAnalyticsHelpers(device);
     InstallWebView();
+    InstallMediationPlugin(device);
+    InstallConsent(device);
 }
 
 Engine::Path InDataFolder(const std::string& file) {
