@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "Engine/Core/SyncContext.h"
 #include "Engine/Core/Wait.h"
 #include "Scripts/Logic/GameEntity/BoltEntity.h"
 #include "Scripts/Logic/GameMain/GameController.h"
@@ -57,6 +58,7 @@ void Playing(benchmark::State& state, Drive::Driver* game) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    Engine::SyncContext::AdoptMainThread();
     const auto folder = std::filesystem::temp_directory_path() / ("quillmere-bench-" + std::to_string(getpid()));
     {
         Drive::Driver game({.dataFolder = folder});

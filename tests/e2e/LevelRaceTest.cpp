@@ -170,8 +170,12 @@ TEST_F(LevelRace, QuittingASpecialLevelTwiceSkipsNothing) {
     Controller().ClickSpecialQuit();
     game.Wait(0.1);
     Controller().ClickSpecialQuit();
-    game.Wait(0.3);
+    game.WaitUntil([&] { return game.Look().panels.empty(); });
+    Controller().ClickSpecialBack();
+    Controller().ClickRestart();
     game.GoOn();
+    EXPECT_EQ(game.Events("firebase", "special_quit_show").size(), 1u);
+    EXPECT_THAT(game.Events("firebase", "game_restart"), IsEmpty());
     EXPECT_EQ(game.Level().mode, "Classic");
     EXPECT_EQ(game.Level().number, 11);
     EXPECT_EQ(game.Events("firebase", "special_quit_click").size(), 1u);

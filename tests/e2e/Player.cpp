@@ -1,12 +1,9 @@
 #include "Player.h"
 
-#include <algorithm>
-
 #include "Engine/Assets/Assets.h"
 #include "Scripts/Architecture/UI/UIManager.h"
 #include "Scripts/Data/Collections/Settings/LevelSettings.h"
 #include "Scripts/Data/Models/Level/LevelText.h"
-#include "Scripts/Logic/GameEntity/BoltEntity.h"
 #include "Scripts/Logic/GameMain/GameController.h"
 #include "Scripts/Logic/GameMain/Solver/Search.h"
 #include "drive/Home.h"
@@ -19,8 +16,7 @@ namespace {
 
 bool IsStill() {
     const GameController& game = *GameController::Instance;
-    return game.OperationCount == 0 && game.CurrentState() != GameState::Executing &&
-           std::ranges::none_of(game.Bolts(), [](const auto& bolt) { return bolt->IsReserved(); });
+    return game.OperationCount == 0 && game.CurrentState() != GameState::Executing && !game.HasWaitingMove();
 }
 
 bool IsPlayable() {

@@ -118,6 +118,10 @@ void GameController::MoveSelectionTo(Bolt& target) {
     _actionStack.emplace_back(std::make_shared<Move>(source, target, count))->Do();
 }
 
+bool GameController::HasWaitingMove() const {
+    return std::ranges::any_of(_boltEntities, [](const Ref<Bolt>& bolt) { return bolt->IsReserved(); });
+}
+
 void GameController::CancelSelection() {
     if (const auto held = std::exchange(_lastSelection, std::nullopt)) held->Cancel(true);
     _selectionToken.Cancel();

@@ -142,6 +142,8 @@ void GameController::ClickSetting() {
 
 void GameController::ClickSpecialBack() {
     if (IsWon()) return LogUtils::PropLog("已经进入胜利判断逻辑，无法返回");
+    // The question must not outlast the level, which is on its way out, or may be won by a move that has yet to start.
+    if (_quittingSpecial || HasWaitingMove()) return;
     UIManager::Instance().PushPanel(PanelType::SpecialQuit, true);
 }
 

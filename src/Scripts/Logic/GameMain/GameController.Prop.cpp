@@ -1,8 +1,6 @@
 // The undo and add-bolt props, and the advertisement that refills a prop.
 #include "Scripts/Logic/GameMain/GameController.h"
 
-#include <algorithm>
-
 #include "Scripts/Architecture/Ads/AdManager.h"
 #include "Scripts/Architecture/AudioManager.h"
 #include "Scripts/Architecture/UI/UIManager.h"
@@ -39,8 +37,7 @@ int AdditionalBoltSize() {
 
 // The state alone lags a frame or more behind the tap that asks for a move.
 bool GameController::IsIdle() const {
-    return CurrentState() == GameState::Waiting && OperationCount == 0 && !IsWon() &&
-           std::ranges::none_of(_boltEntities, [](const Ref<Bolt>& bolt) { return bolt->IsReserved(); });
+    return CurrentState() == GameState::Waiting && OperationCount == 0 && !IsWon() && !HasWaitingMove();
 }
 
 // `rewarding` is a member, which is set for as long as the request is open.

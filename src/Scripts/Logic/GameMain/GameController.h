@@ -71,6 +71,8 @@ public:
     void OnSelect(Selection<Bolt> selection);
     void CancelSelection();
     void KillAllMoving();
+    // A move has been asked for, and starts when its nut has risen.
+    bool HasWaitingMove() const;
     bool PropLocking() const { return _propLock > 0; }
 
     // Level: building the board, and keeping it during a visit home.

@@ -28,6 +28,15 @@ bool RebuildOn(bool& trigger) {
     return true;
 }
 
+bool TryNextLevel() {
+    return RebuildOn<CreateLevelStateModel>(Game().NextTrigger);
+}
+
+// Behind a cover that is already closing, it would turn the next level's start into a restart.
+bool TryRestart() {
+    return !Game().IsCovering() && RebuildOn<RestartLevelStateModel>(Game().RestartTrigger);
+}
+
 void UncoverAndEnter() {
     Game().UncoverScreen({&Game(), &GameController::DoEnter});
 }
@@ -68,14 +77,13 @@ void WaitingStateModel::Update() {
     GameController& game = Game();
     if (game.OperationCount > 0) return GoTo<ExecutingStateModel>();
     if (Take(game.VictoryTrigger)) return GoTo<VictoryStateModel>();
-    if (RebuildOn<CreateLevelStateModel>(game.NextTrigger)) return;
-    RebuildOn<RestartLevelStateModel>(game.RestartTrigger);
+    if (!TryNextLevel()) TryRestart();
 }
 
 void ExecutingStateModel::Update() {
     GameController& game = Game();
     if (Take(game.VictoryTrigger)) return GoTo<VictoryStateModel>();
-    if (RebuildOn<RestartLevelStateModel>(game.RestartTrigger)) return;
+    if (TryRestart()) return;
     if (game.OperationCount == 0) GoTo<WaitingStateModel>();
 }
 
@@ -85,7 +93,7 @@ void VictoryStateModel::Enter(StateContext context) {
 }
 
 void VictoryStateModel::Update() {
-    RebuildOn<CreateLevelStateModel>(Game().NextTrigger);
+    TryNextLevel();
 }
 
 }  // namespace Quillmere::Scripts::Logic
