@@ -202,7 +202,7 @@ double AdClient::Revenue(const std::string& unitId) const {
 }
 
 std::string AdClient::Caption(const std::string& unitId) const {
-    return fmt::format("{} · {}", EnumName(_network), unitId);
+    return fmt::format("{}: {}", EnumName(_network), unitId);
 }
 
 }  // namespace StandIns

@@ -39,6 +39,10 @@ public:
         rect.SetPivot({0.5f, anchor});
         rect.SetAnchoredPosition({0, offset * dp});
         rect.SetSizeDelta(size);
+
+        GameObject& content = Owner().Child("content");
+        const Vec2 room = size / content.Require<RectTransform>().Size();
+        content.transform.localScale = Vec3(std::min(room.x, room.y));
     }
 
 private:
@@ -119,7 +123,7 @@ float ScreenDensity() {
 GameObject& ShowBannerView(const BannerSlot& slot, const std::string& caption, std::function<void()> onTapped) {
     GameObject& root = Instantiate("Banner");
     GameObject& banner = root.Child("safe/banner");
-    banner.Child("caption").Require<Label>().text = caption;
+    banner.Child("content/caption").Require<Label>().text = caption;
     banner.Require<Button>().OnClick += std::move(onTapped);
     banner.AddComponent<BannerView>(slot).Arrange();
     return root;
