@@ -57,7 +57,10 @@ std::shared_ptr<VMSyncContextAwaiter> BeforeInterstitial(bool hasAd, const Actio
 }  // namespace
 
 void AndroidAdTool::Initialize() {
-    StartLoading();
+    auto& mediation = OrbelleMediation::Instance();
+    if (mediation.IsInitialSucceed()) return;
+    mediation.SetDebugMode(mediation.TestModeOrNot());
+    mediation.InitializeAsync([](const auto&) { StartLoading(); });
 }
 
 void AndroidAdTool::ShowBanner(const std::string& scene) {

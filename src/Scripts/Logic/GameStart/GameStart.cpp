@@ -108,6 +108,8 @@ void GameStart::InAppLogic() {
         AnalysisManager::SendNormalEvent("app_init");
         CheckUpgrade();
     }
+    const bool privacyOptions = VeltraMediation::Core::OrbelleMediation::UmpPrivacyOptionsRequired();
+    LogUtils::ApplicationLog("ump privacy required is " + Strings::ToText(privacyOptions));
     Languages::Library::GlobalState::Instance().SetLocaleLanguage(GetConfig<UserConfig>().LocaleLanguage());
     NotificationUtil::RegisterNotifications();
     AnalysisMediation::RestartInitializationSign = true;
