@@ -52,7 +52,10 @@ void StoredGuideAction::CompleteGuide() {
 }
 
 bool FirstHomeBackGuideAction::ShouldGuide(const GuideArgs&) {
-    return LevelSettings::CurrentNormalLevel() >= 2 && !IsDone();
+    // The mask would block the rating panel, and that panel the home button.
+    const bool rating = std::ranges::any_of(UIManager::Instance().AllPanelStack(),
+                                            [](const auto& panel) { return panel->Type() == PanelType::ScoreGuide; });
+    return LevelSettings::CurrentNormalLevel() >= 2 && !IsDone() && !rating;
 }
 
 void FirstHomeBackGuideAction::StartGuide(Delegate<bool> completedGuide, const GuideArgs&) {
