@@ -13,7 +13,10 @@
 #include "VeltraMediation/Core/Configuration/DomainDistribution.h"
 #include "Zelkor/Core/StartupUtil.h"
 #include "Zelkor/Core/Zel.h"
+#include "Zelkor/Extension/CoreEvent/CoreEventReporter.h"
+#include "Zelkor/Extension/UserValueEvent/UserValueEventReporter.h"
 #include "Zelkor/Framework.h"
+#include "Zelkor/Notifications/Setting/NotificationsSetting.h"
 
 namespace App {
 namespace {
@@ -30,8 +33,18 @@ void ConnectNetwork() {
 }
 
 void ConnectServiceFramework() {
-    Zelkor::Core::Zel::ZelContainer().UseRegistry(Zelkor::StandardRegistry());
-    Engine::SceneManager::On(Engine::LoadPhase::BeforeSceneLoad) += Zelkor::Core::StartupUtil::Install;
+    using namespace Zelkor::Extension;
+    auto registry = Zelkor::StandardRegistry();
+    registry.AddSettingBefore<UserValueEvent::UserValueEventSetting, Zelkor::Notifications::Setting::NotificationsSetting>();
+    registry.AddSetting<CoreEvent::CoreEventSetting>();
+    registry.AddExtension<UserValueEvent::UserValueEventReporter>();
+    registry.AddExtension<CoreEvent::CoreEventReporter>();
+    Zelkor::Core::Zel::ZelContainer().UseRegistry(std::move(registry));
+
+    auto& beforeFirstScene = Engine::SceneManager::On(Engine::LoadPhase::BeforeSceneLoad);
+    beforeFirstScene += UserValueEvent::MinuteTicker::Init;
+    beforeFirstScene += CoreEvent::MinuteTicker::Init;
+    beforeFirstScene += Zelkor::Core::StartupUtil::Install;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The types that the container makes, in the order in which it makes them.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -34,6 +35,14 @@ struct TypeRegistry {
     void AddSetting() {
         settings.push_back(
             {typeid(T), [] { return std::const_pointer_cast<T>(Setting::SerializeSetting::LoadSetting<T>()); }});
+    }
+
+    // At the end when there is no Next.
+    template <class T, class Next>
+    void AddSettingBefore() {
+        AddSetting<T>();
+        const auto last = std::prev(settings.end());
+        std::rotate(std::ranges::find(settings.begin(), last, std::type_index(typeid(Next)), &Asset::type), last, settings.end());
     }
 
     // T is published under each of Apis.

@@ -9,6 +9,24 @@ namespace Zelkor::Core::Storage {
 using Engine::Files;
 using Log::LogLevel;
 
+namespace {
+
+// These files hold no nulls: a member without a value is left out.
+Engine::Json WithoutNulls(const Engine::Json& json) {
+    if (!json.is_structured()) return json;
+    Engine::Json kept(json.type());
+    for (const auto& item : json.items()) {
+        if (json.is_array()) {
+            kept.push_back(WithoutNulls(item.value()));
+        } else if (!item.value().is_null()) {
+            kept[item.key()] = WithoutNulls(item.value());
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
 Engine::Path StorageFile::StoragePath() const {
     return Engine::Application::Info().dataFolder / Key;
 }
@@ -33,7 +51,7 @@ bool StorageFile::Read(const std::function<void(const Engine::Json&)>& read) con
 }
 
 void StorageFile::Write(const Engine::Json& record) const {
-    const std::string text = Engine::ToJsonText(record);
+    const std::string text = Engine::ToJsonText(WithoutNulls(record));
     Zel::Log("Save: " + text, LogLevel::Debug);
     Engine::LogExceptions([&] { Files().Replace(StoragePath(), text); });
 }
