@@ -1,6 +1,7 @@
 // Derived events and experiments in the whole application, steered by device.json.
 #include "Support/Support.h"
 #include "VeltraMediation/Core/OrbelleMediation.h"
+#include "drive/Home.h"
 #include "e2e/Player.h"
 
 namespace {
@@ -25,11 +26,18 @@ std::string Serving(const std::map<std::string, std::string>& remoteConfig) {
     return Json{{"remoteConfig", remoteConfig}}.dump();
 }
 
-// So early a level that the next run starts in it, and not at home.
 void Win(Player& game) {
-    game.BeginWith("4 aaab bbb* a***", 2);
+    game.BeginWith("4 aaab bbb* a***");
     game.Solve();
     game.WaitForPanel("Victory");
+}
+
+void WinFromHome(Player& game) {
+    game.WaitForScene("GameHome");
+    Drive::Home::WaitUntilIdle(game);
+    game.Click(Drive::Home::Play);
+    game.WaitUntilPlayable();
+    Win(game);
 }
 
 // As an ad network tells the mediation of it.
@@ -44,7 +52,8 @@ std::vector<std::string> Sent(const std::string& outbox, const std::vector<std::
     std::vector<std::string> sent;
     for (Json& line : Player::Outbox(outbox)) {
         const std::string name = line.value("name", "");
-        if (std::ranges::none_of(parts, [&](const std::string& part) { return name.find(part) != name.npos; })) continue;
+        if (std::ranges::none_of(parts, [&](const std::string& part) { return name.find(part) != name.npos; }))
+            continue;
         Json& content = line.contains("params") ? line["params"] : line["value"];
         if (content.is_object()) content.erase("lib_net_status"), content.erase("lib_event_timestamp");
         sent.push_back(name == "game_win" ? name : name + content.dump());
@@ -59,19 +68,19 @@ std::string File(const std::string& name) {
 TEST(RemoteConfig, TheSecondWinSendsTheCoreEventOnceForGood) {
     Testing::RunEarlierProcess([] {
         Player game({}, Serving({{"core_event_config", CoreEvents}}));
-        Win(game);
+        Drive::Home::Install(game);
+        WinFromHome(game);
     });
     Testing::RunEarlierProcess([] {
         Player game;
-        game.WaitUntilPlayable();
-        Win(game);
+        WinFromHome(game);
     });
-    EXPECT_THAT(File("CoreEventRecord"),
-                HasSubstr(R"({"eventKey":"c2","<EventName>k__BackingField":"c2","<CoreDict>k__BackingField":{"keys":[],)"
-                          R"("values":[]},"<IsAced>k__BackingField":true,"CoreEventGroupStorage":[]})"));
+    EXPECT_THAT(
+        File("CoreEventRecord"),
+        HasSubstr(R"({"eventKey":"c2","<EventName>k__BackingField":"c2","<CoreDict>k__BackingField":{"keys":[],)"
+                  R"("values":[]},"<IsAced>k__BackingField":true,"CoreEventGroupStorage":[]})"));
     Player game;
-    game.WaitUntilPlayable();
-    Win(game);
+    WinFromHome(game);
     EXPECT_THAT(Sent("firebase", {"game_win", "c2"}),
                 ElementsAre("game_win", "game_win", R"(c2{"game_win":2})", "game_win"));
     EXPECT_THAT(Sent("adjust", {"t1"}), ElementsAre("t1{}"));
@@ -88,8 +97,11 @@ TEST(RemoteConfig, AdRevenueCrossesThresholdsOnceAndWaitsForAWin) {
     game.Wait(1);
     PaidInterstitial();
     EXPECT_THAT(File("UserValueRecord"), HasSubstr(R"("<RevenueStorage>k__BackingField":[0.5])"));
-    EXPECT_EQ(std::ranges::count_if(Player::Outbox("adjust"), [](const Json& line) {
-        return line.value("source", "") == "applovin_max_sdk" && line["revenue"] == 0.25; }), 4);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            Player::Outbox("adjust"),
+            [](const Json& line) { return line.value("source", "") == "applovin_max_sdk" && line["revenue"] == 0.25; }),
+        4);
 
     Win(game);
     EXPECT_THAT(Sent("firebase", {"game_win", "uv", "ecpm_exceed"}),

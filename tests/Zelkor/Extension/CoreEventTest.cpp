@@ -38,10 +38,11 @@ TEST(CoreEvent, AGroupFiresWithItsCountsWhichOutlastARestartWithoutAFetch) {
               R"({"eventKey":"both","<EventName>k__BackingField":"both",)"
               R"("<CoreDict>k__BackingField":{"keys":["b","a"],"values":[1,3]},)"
               R"("<IsAced>k__BackingField":false,"CoreEventGroupStorage":[]}]})");
-    EXPECT_EQ(Launch::File("CoreEventConditions"),
-              R"({"<DataList>k__BackingField":[{"event_key":"","event_name":"both","event_begin":0.0,"event_end":-1.0,)"
-              R"("time_limit_begin":0.0,"time_limit":-1.0,"multi_shots_rate":1.0,"adjust_key":"t","single_event":false,)"
-              R"("event_group":[{"event_name":"a","send_threshold":1},{"event_name":"b","send_threshold":2}]}]})");
+    EXPECT_EQ(
+        Launch::File("CoreEventConditions"),
+        R"({"<DataList>k__BackingField":[{"event_key":"","event_name":"both","event_begin":0.0,"event_end":-1.0,)"
+        R"("time_limit_begin":0.0,"time_limit":-1.0,"multi_shots_rate":1.0,"adjust_key":"t","single_event":false,)"
+        R"("event_group":[{"event_name":"a","send_threshold":1},{"event_name":"b","send_threshold":2}]}]})");
 
     Launch run({}, Launch::FailedFetch);
     run.Send("b", 3);
@@ -68,10 +69,11 @@ TEST(CoreEvent, WithoutTheFirebaseSourceNothingIsLeftQueueing) {
 }
 
 TEST(CoreEvent, WindowsIncludeTheirEndsButForCountingAtTheTimeLimit) {
-    const auto remote = Conditions({On("a", "span", R"("event_begin": 2, "event_end": 24,)"),
-                                    On("a", "limit", R"("time_limit": 24,)")});
+    const auto remote = Conditions(
+        {On("a", "span", R"("event_begin": 2, "event_end": 24,)"), On("a", "limit", R"("time_limit": 24,)")});
     // Once stored, the start time is a whole second.
     Testing::RunEarlierProcess([&] { Launch(remote).Send("a"); });
+    Launch::SetHours(1);
     Launch run(remote);
     const std::pair<double, std::vector<std::string>> cases[] = {
         {1.99, {"limit => {a:1}"}}, {2, {"span => {a:1}", "limit => {a:1}"}}, {24, {"span => {a:1}"}}, {24.01, {}}};
@@ -160,7 +162,8 @@ TEST(CoreEvent, AnOddRecordIsReadAsFarAsItGoes) {
 }
 
 TEST(ConditionRules, TheRateGivesItsWholePartAndItsFractionAsAChance) {
-    const std::pair<float, double> cases[] = {{1, 1}, {2.25f, 2.25}, {0.5f, 0.5}, {0, 0}, {-1.5f, 0}, {1e30f, MaxShots}};
+    const std::pair<float, double> cases[] = {{1, 1}, {2.25f, 2.25}, {0.5f, 0.5},
+                                              {0, 0}, {-1.5f, 0},    {1e30f, MaxShots}};
     for (const auto& [rate, mean] : cases) {
         double shots = 0;
         for (int i = 0; i < 10'000; ++i) shots += DrawShots(rate);
