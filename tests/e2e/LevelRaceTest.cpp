@@ -222,8 +222,8 @@ TEST_F(LevelRace, RandomTapsNeverLoseANutOrBlockTheLevel) {
             const auto built = GameController::LevelMode() == LevelMode::Special
                                    ? *LevelSettings::GetSpecialLevel(state.level->number - 1)
                                    : LevelSettings::GetNormalLevel(state.level->number - 1);
-            // Between a special level and the rebuild, the mode has changed but the board has not.
-            if (!Controller().NextTrigger && !Controller().IsCovering()) {
+            // On the way out of a special level, the mode changes before the board does.
+            if (!Controller().NextTrigger && !Controller().IsCovering() && !Controller().IsWon()) {
                 ASSERT_EQ(SortedNuts(game.Board()), SortedNuts(Data::Models::Level::LevelText::FormatBoard(built)));
             }
             ASSERT_GE(Controller().OperationCount, 0);
