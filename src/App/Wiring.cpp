@@ -10,6 +10,7 @@
 #include "Languages/Languages.h"
 #include "Scripts/Components.h"
 #include "StandIns/StandIns.h"
+#include "VeltraMediation/Components.h"
 #include "VeltraMediation/Core/Configuration/DomainDistribution.h"
 #include "Zelkor/Core/StartupUtil.h"
 #include "Zelkor/Core/Zel.h"
@@ -35,7 +36,8 @@ void ConnectNetwork() {
 void ConnectServiceFramework() {
     using namespace Zelkor::Extension;
     auto registry = Zelkor::StandardRegistry();
-    registry.AddSettingBefore<UserValueEvent::UserValueEventSetting, Zelkor::Notifications::Setting::NotificationsSetting>();
+    registry.AddSettingBefore<UserValueEvent::UserValueEventSetting,
+                              Zelkor::Notifications::Setting::NotificationsSetting>();
     registry.AddSetting<CoreEvent::CoreEventSetting>();
     registry.AddExtension<UserValueEvent::UserValueEventReporter>();
     registry.AddExtension<CoreEvent::CoreEventReporter>();
@@ -59,6 +61,7 @@ void RegisterComponents() {
     Engine::RegisterUIComponents();
     Languages::RegisterComponents();
     Zelkor::RegisterComponents();
+    VeltraMediation::RegisterComponents();
     Quillmere::Scripts::RegisterComponents();
 }
 

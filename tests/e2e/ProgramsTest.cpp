@@ -80,6 +80,17 @@ TEST(Programs, TheHarnessAnswersEachLineUntilQuit) {
     EXPECT_TRUE(Files().Exists("home/quillmere/lock"));
 }
 
+TEST(Programs, TheGameAnswersCommandsAfterGarbage) {
+    using namespace std::string_literals;
+    Files().WriteAll(Testing::DataFolder() / "../garbage", "\n\0\xff\xfe{}%n\n-virtualLog \xc3\nvm://\xed\xa0\x80\n"s +
+                                                               std::string(10'000, '(') + "\n-mode s");
+    const Outcome outcome = Shell(
+        "quillmere --data-dir data --size 90x160 <garbage >answers & "
+        "until grep -qx handled answers || ! kill -0 $!; do sleep 0.01; done; kill $!; wait $!");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_THAT(Files().ReadAll("answers"), testing::EndsWith("not handled\nhandled\n"));
+}
+
 TEST(Programs, TheGameEndsInOrderOnASignal) {
     for (const char* signal : {"TERM", "INT"}) {
         // The lock is taken after the handlers are in place.

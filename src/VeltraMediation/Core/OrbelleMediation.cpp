@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "VeltraMediation/Core/Database/DataLayer.h"
+#include "VeltraMediation/Core/Debugger/AdMonitorHelper.h"
 #include "VeltraMediation/Core/L.h"
-#include "VeltraMediation/Core/Storage/AdPrefs.h"
 #include "VeltraMediation/Core/Styles/MediationAd.h"
 #include "VeltraMediation/Extension/Ump/UmpController.h"
 #include "VeltraMediation/Plugins/Core/PluginManagerHelper.h"
@@ -43,11 +43,11 @@ int OrbelleMediation::GetAdaptiveBannerHeightInPx() {
 }
 
 bool OrbelleMediation::IsMonitorAdOn() {
-    return UsePrefabAd() || AdPrefs::GetAdMonitorMode() == AdMonitorMode::NormalAd;
+    return AdMonitorHelper::IsMonitorAdOn();
 }
 
 bool OrbelleMediation::UsePrefabAd() {
-    return AdPrefs::GetAdMonitorMode() == AdMonitorMode::PrefabAd;
+    return AdMonitorHelper::UsePrefabAd();
 }
 
 bool OrbelleMediation::IsShowLog() {

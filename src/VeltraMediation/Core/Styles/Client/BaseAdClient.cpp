@@ -8,6 +8,7 @@
 #include "VeltraMediation/Core/Plugin/PluginAd.h"
 #include "VeltraMediation/Core/Utils/Utils.h"
 #include "VeltraMediation/Plugins/Android/AndroidAdBridge.h"
+#include "VeltraMediation/Plugins/Simulated/BaseEditorAdClientBridge.h"
 
 namespace VeltraMediation::Core {
 namespace {
@@ -64,7 +65,8 @@ void BaseAdClient::OnInit(ImmutableConf conf) {
     OnMainThread([this, conf] {
         if (std::exchange(_initialized, true)) return;
         _conf = conf;
-        _bridge = AndroidAdBridge::CreateClientBridge(shared_from_this());
+        _bridge = OrbelleMediation::UsePrefabAd() ? BaseEditorAdClientBridge::Create(shared_from_this())
+                                                  : AndroidAdBridge::CreateClientBridge(shared_from_this());
         _bridge->OnInit(conf);
     });
 }
