@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/SyncContext.h"
+#include "Engine/Core/Workers.h"
 #include "StandIns/Commands.h"
 #include "VeltraMediation/Core/Debugger/MediationDebugger.h"
 #include "VeltraMediation/Core/Debugger/PlacementRequestStateControl.h"
@@ -124,21 +126,17 @@ TEST(Commands, AReloadTakesOnlyASoundFileWithTheMonitorOn) {
 
 TEST(Commands, OneFromAnotherThreadWaitsForTheMainThread) {
     StartIn("org.example.game.test");
-    // Nothing may happen until the main thread has had a turn.
-    auto pause = std::async(std::launch::async, CommandBridge::ExecuteCmdFromAndroid,
-                            "vm://cmd/change_placement_request_state?placement_id=27505&state=0");
-    EXPECT_EQ(pause.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
-    EXPECT_FALSE(IsPauseState("27505"));
-    const auto finish = [](std::future<std::optional<std::string>> answer) {
-        while (answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) RunFrames();
+    Engine::Workers::Settle();
+    const auto send = [](const char* command) {
+        auto answer = std::async(std::launch::async, CommandBridge::ExecuteCmdFromAndroid, command);
+        bool posted = false;
+        while (answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            posted |= Engine::SyncContext::Main().Drain();
+        EXPECT_TRUE(posted) << command;
         return answer.get();
     };
-    EXPECT_EQ(finish(std::move(pause)), std::nullopt);
+    EXPECT_EQ(send("vm://cmd/change_placement_request_state?placement_id=27505&state=0"), std::nullopt);
     EXPECT_TRUE(IsPauseState("27505"));
-
-    const auto send = [&](const char* command) {
-        return finish(std::async(std::launch::async, CommandBridge::ExecuteCmdFromAndroid, command));
-    };
     EXPECT_EQ(send("vm://cmd/change_ad_monitor_mode?type=x"), std::nullopt);
     EXPECT_THAT(send("vm://cmd/read_mediation_config"), testing::Optional(HasSubstr("4107")));
 }
