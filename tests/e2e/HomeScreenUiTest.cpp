@@ -233,6 +233,7 @@ TEST(HomeSettings, SwitchesAreStoredAndDoubleTapsActOnce) {
 TEST(HomeSettings, LegalPagesOpenScrollAndClose) {
     Home game;
     game.Open("setting");
+    AdManager::HideBanner();
     const auto banner = std::make_shared<BannerSpy>();
     AdManager::AdTool = banner;
     const struct {

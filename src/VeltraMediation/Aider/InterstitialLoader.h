@@ -1,32 +1,31 @@
-// The game's handle on one interstitial placement. Main thread only.
-//
-// It loads nothing yet, so every trigger fails.
+// Main thread only.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
-#include "Engine/Core/Delegate.h"
-#include "Engine/Core/EnumNames.h"
-#include "VeltraMediation/Aider/VMSyncContextAwaiter.h"
+#include "VeltraMediation/Aider/FullScreenLoader.h"
+#include "VeltraMediation/Core/OrbelleMediation.h"
 
 namespace VeltraMediation::Aider {
 
-class InterstitialLoader {
+class InterstitialLoader final : public FullScreenLoader {
 public:
     enum class TriggerResult { Success, Failure };
-    // Is told whether there is an ad. The show waits for what it returns, unless that is null.
-    using PreProcessingFunc = std::function<std::shared_ptr<VMSyncContextAwaiter>(bool hasAd)>;
 
-    InterstitialLoader(std::string /*placementId*/, bool /*autoLoad*/) {}
+    InterstitialLoader(std::string placementId, bool autoLoad)
+        : FullScreenLoader(Core::ADStyle::Interstitial, std::move(placementId), autoLoad) {}
 
-    void Load(const std::string& /*scene*/) {}
     // `resultCallback` runs once.
-    void Trigger(const std::string& /*scene*/, Engine::Delegate<TriggerResult> resultCallback,
-                 PreProcessingFunc preProcessingFunc = {}) {
-        if (preProcessingFunc) preProcessingFunc(false);
-        resultCallback(TriggerResult::Failure);
+    void Trigger(const std::string& scene, Engine::Delegate<TriggerResult> resultCallback,
+                 PreProcessingFunc preProcessingFunc = {}, Core::TriggerParams triggerParams = {}) {
+        const auto report = [resultCallback](const Core::ErrorClient& error) {
+            resultCallback(error ? TriggerResult::Failure : TriggerResult::Success);
+        };
+        TriggerInner(scene, report, std::move(preProcessingFunc), triggerParams);
+    }
+
+private:
+    std::shared_ptr<Core::IAdPopper> LoadAdImpl(const std::string& scene, Core::SingleLoadedCallback onSingleLoadedEvent,
+                                                Core::SessionCallback onSessionCallback, const Core::LoadExtras& extraParams) override {
+        return Core::OrbelleMediation::Instance().LoadInterstitial(scene, _placementId, onSingleLoadedEvent, onSessionCallback, extraParams);
     }
 };
 ENUM_NAMES(InterstitialLoader::TriggerResult, Success, Failure)

@@ -103,6 +103,7 @@ Task<> GameController::ClickSpecialQuit() {
 
 void GameController::ClickRestart() {
     if (IsWon()) return LogUtils::PropLog("已经进入胜利判断逻辑，无法重开n");
+    if (_quittingSpecial) return;
     const bool isAd = AdManager::CanPlayInter();
     SendPropClick(GameAction::Restart, isAd);
     SendPropAction(GameAction::Restart, isAd);

@@ -14,8 +14,10 @@ public:
     explicit AdsLogEventHandler(std::shared_ptr<Core::RequestParameter> reqParam) : ReqParam(std::move(reqParam)) {}
 
     void SetCsConf(Core::CsConfProvider::Conf conf) { _csConf = std::move(conf); }
-    // Comes before the logic subscribes to the groups.
-    void BeforeGroupRequestListStart(const Core::GroupRequests&) {}
+    const Core::CsConfProvider::Conf& csConf() const { return _csConf; }
+
+    // Comes before the logic subscribes to the groups. A banner's session is not followed.
+    void BeforeGroupRequestListStart(const Core::GroupRequests& groups);
 
     const std::shared_ptr<Core::RequestParameter> ReqParam;
 

@@ -1,5 +1,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Languages/Library/GlobalState.h"
+#include "Scripts/Architecture/Ads/AdManager.h"
 #include "Scripts/Architecture/Guide/GuideManager.h"
 #include "Scripts/Architecture/LoadManager.h"
 #include "Scripts/Architecture/UI/UIManager.h"
@@ -69,6 +70,7 @@ struct Guides : HomeTest {
 };
 
 TEST_F(Guides, TheFirstBuildsHoleHoldsTheWholeBubbleThroughASwingOnEveryScreen) {
+    AdManager::DebugNoAd = true;  // The banner would be a second button.
     Open({.stars = 1, .guidesDone = false});
     const auto& hole = *GameObject::FindOfType<Guide::GuideMask>()->unmaskRect;
     const auto& bubble = RectTransform::Of(GameObject::FindOfType<UI::ItemStarPopup>()->Button->Owner());
