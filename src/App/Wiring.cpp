@@ -6,7 +6,12 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/UI.h"
+#include "Foundation/DebugBox/ConsolePanel.h"
+#include "Foundation/DebugBox/DebugBox.h"
+#include "Foundation/DebugBox/EnvironmentPanel.h"
+#include "Foundation/Experiment/ExperimentPanel.h"
 #include "Foundation/Foundation.h"
+#include "Foundation/IO/LogAdapters.h"
 #include "Languages/Languages.h"
 #include "Scripts/Components.h"
 #include "StandIns/StandIns.h"
@@ -31,6 +36,19 @@ void ConnectNetwork() {
             throw Engine::Http::Error("The network is unreachable.");
         });
     }
+}
+
+void ConnectDebugBox() {
+    using namespace ZUV::Box;
+    DebugInjectorAttribute::Mark<ConsolePanel>();
+    DebugInjectorAttribute::Mark<EnvironmentPanel>();
+    DebugInjectorAttribute::Mark<Foundation::Experiment::ExperimentPanel>();
+
+    auto& console = Foundation::IO::VirtualLogCat::AttachedConsole();
+    console.open = DebugBox::OpenPanel<ConsolePanel>;
+    console.pushLog = [](const Foundation::IO::LogLine& line) {
+        LogCache::PushLog(static_cast<int>(line.priority), line.tag, line.message, line.stack);
+    };
 }
 
 void ConnectServiceFramework() {
@@ -68,6 +86,7 @@ void RegisterComponents() {
 void ConnectLibraries() {
     StandIns::Install();
     ConnectNetwork();
+    ConnectDebugBox();
     Foundation::RegisterStartup();
     ConnectServiceFramework();
 }

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+
+#include "Engine/Core/Platform.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +44,22 @@ WindowSize SizeThatFitsMonitor() {
     return glm::max(WindowSize(height * 9 / 16, height), SmallestSize);
 }
 
+Platform::Facilities FacilitiesOf(SDL_Window* window) {
+    const auto fact = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    const auto displayMode = [window] {
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+        return fmt::format("{} x {} @ {}Hz", mode.w, mode.h, mode.refresh_rate);
+    };
+    const auto toggleFullScreen = [window] {
+        SDL_SetWindowFullscreen(window, ~SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    };
+    return {.graphics = {.name = fact(GL_RENDERER), .api = fact(GL_VERSION), .vendor = fact(GL_VENDOR)},
+            .displayMode = displayMode,
+            .toggleFullScreen = toggleFullScreen,
+            .copyToClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
+}
+
 }  // namespace
 
 Window::Window(const Options& options) : _video(StartVideo(options.offscreen)) {
@@ -63,9 +82,11 @@ Window::Window(const Options& options) : _video(StartVideo(options.offscreen)) {
     if (!context) Fail("OpenGL ES 3.0 is not available");
     _context.reset(context, SDL_GL_DeleteContext);
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    Platform::Get() = FacilitiesOf(window);
 }
 
 Window::~Window() {
+    Platform::Get() = {};
     Graphics::ReleaseContext();
 }
 

@@ -17,6 +17,7 @@
 #include "Engine/Render/OpaquePass.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/QuadPainter.h"
+#include "Engine/Render/Quality.h"
 #include "Engine/Render/SpriteRenderer.h"
 
 namespace Engine {
@@ -83,7 +84,8 @@ private:
         Paint(view, {_entries.begin(), among}, _viewport, false);
 
         const glm::ivec2 size(_viewport.width, _viewport.height);
-        if (!_solids || _solids->Size() != size) _solids.emplace(size);
+        const int samples = Quality::Levels[Quality::Level()].samples;
+        if (!_solids || _solids->Size() != size || _solids->SampleCount() != samples) _solids.emplace(size, samples);
         _solids->Begin();
         opaquePass->Draw(view);
         Paint(view, {among, before}, {0, 0, size.x, size.y}, true);

@@ -7,9 +7,6 @@
 namespace Engine {
 namespace {
 
-// Every ES 3 implementation has this many.
-constexpr int SampleCount = 4;
-
 // One triangle that covers the viewport.
 constexpr std::string_view VertexShader = R"(
 out vec2 uv;
@@ -24,23 +21,23 @@ in vec2 uv;
 out vec4 result;
 void main() { result = texture(picture, uv); })";
 
-GLuint Attach(GLenum attachment, GLenum format, glm::ivec2 size) {
+GLuint Attach(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SampleCount, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
 }
 
 }  // namespace
 
-MultisampleTarget::MultisampleTarget(glm::ivec2 size)
-    : _size(size), _program(Gl::BuildProgram(VertexShader, FragmentShader)) {
+MultisampleTarget::MultisampleTarget(glm::ivec2 size, int sampleCount)
+    : _size(size), _sampleCount(sampleCount), _program(Gl::BuildProgram(VertexShader, FragmentShader)) {
     glGenFramebuffers(1, &_samples);
     glBindFramebuffer(GL_FRAMEBUFFER, _samples);
-    _color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    _depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    _color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, sampleCount);
+    _depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, sampleCount);
 
     glGenTextures(1, &_picture);
     glBindTexture(GL_TEXTURE_2D, _picture);

@@ -8,12 +8,13 @@ namespace Engine {
 
 class MultisampleTarget {
 public:
-    explicit MultisampleTarget(glm::ivec2 size);
+    MultisampleTarget(glm::ivec2 size, int sampleCount);
     MultisampleTarget(const MultisampleTarget&) = delete;
     MultisampleTarget& operator=(const MultisampleTarget&) = delete;
     ~MultisampleTarget();
 
     glm::ivec2 Size() const { return _size; }
+    int SampleCount() const { return _sampleCount; }
 
     // Binds and clears it, with the state that OpaquePass::Draw is promised.
     void Begin();
@@ -23,6 +24,7 @@ public:
 
 private:
     glm::ivec2 _size;
+    int _sampleCount;
     unsigned _samples = 0;
     unsigned _color = 0;
     unsigned _depth = 0;

@@ -39,6 +39,10 @@ public:
     static Typeface* Find(const std::string& name);
     Typeface(Path file, int index) : _file(std::move(file)), _index(index) {}
 
+    const Path& File() const { return _file; }
+    // Among the faces of that file.
+    int Index() const { return _index; }
+
     bool Has(char32_t character);
     // Its positions are in 1/ShapingScale of an em.
     hb_font_t* Shaper();

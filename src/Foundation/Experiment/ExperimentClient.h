@@ -30,6 +30,9 @@ void CloseExperiment(std::string_view experimentName);
 // Whether remote experiments are matched against the debug source of the remote configuration.
 bool DebugMode();
 
+// In the debug box.
+void OpenExperimentsPanel();
+
 // The rest is for this library and its debug panel.
 
 // True once Initialize has succeeded.

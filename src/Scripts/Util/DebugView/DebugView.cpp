@@ -54,7 +54,7 @@ void DebugView::Start() {
         _sceneLockModeButton = AddNormalButton("場景調試\n关", {this, &DebugView::ChangeSceneLockMode});
         AddNormalButton("解鎖場景", {this, &DebugView::UnlockItems});
     }
-    AddNormalButton("Exp\nPanel", nullptr);
+    AddNormalButton("Exp\nPanel", Foundation::Experiment::ExperimentClient::OpenExperimentsPanel);
     _logModeButton = AddNormalButton("Log\nMode", {this, &DebugView::SwitchLogType});
     _closeAdButton = AddNormalButton("Ad\nOpen", {this, &DebugView::CloseAd});
 
