@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "Engine/Core/Platform.h"
 
@@ -44,6 +45,14 @@ WindowSize SizeThatFitsMonitor() {
     return glm::max(WindowSize(height * 9 / 16, height), SmallestSize);
 }
 
+// A software rasteriser allocates megabytes for each frame and frees them again. If the allocator gave them back to the
+// system, every frame would pay for their page faults.
+void KeepFreedMemory() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 8 * Megabyte);
+}
+
 Platform::Facilities FacilitiesOf(SDL_Window* window) {
     const auto fact = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
     const auto displayMode = [window] {
@@ -63,6 +72,7 @@ Platform::Facilities FacilitiesOf(SDL_Window* window) {
 }  // namespace
 
 Window::Window(const Options& options) : _video(StartVideo(options.offscreen)) {
+    KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

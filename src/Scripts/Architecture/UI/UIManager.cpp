@@ -148,7 +148,15 @@ bool UIManager::PopAll(PanelCallback begin, PanelCallback end, bool release) {
 void UIManager::UpdateBackdrop() {
     // It stays up for a panel that is on its way, so that the screen does not flash as one panel replaces another.
     const bool dimmed = PanelAny() || !_preloadPanelStack.empty();
-    if (Image* backdrop = PanelCanvas ? PanelCanvas->GetComponent<Image>() : nullptr) backdrop->SetEnabled(dimmed);
+    Image* backdrop = PanelCanvas ? PanelCanvas->GetComponent<Image>() : nullptr;
+    if (!backdrop) return;
+    backdrop->SetEnabled(dimmed);
+
+    // Under the start banner alone it only stops taps, so that the nuts are seen to arrive.
+    const bool clear = _allPanelStack.size() == 1 && _allPanelStack.front() &&
+                       _allPanelStack.front()->Type() == PanelType::StartBanner;
+    if (backdrop->color.a > 0) _backdropAlpha = backdrop->color.a;
+    backdrop->color.a = clear ? 0 : _backdropAlpha;
 }
 
 template <class View>

@@ -75,6 +75,7 @@ private:
     std::vector<PanelType> _preloadPanelStack;
     std::map<PanelType, Ref<BasePanel>> _singlePanelDict;
     CancellationSource _scene;
+    float _backdropAlpha = 0;  // As authored.
 
     Ref<UI::ToastPopup> _toast;
     Ref<UI::PropLoading> _loading;

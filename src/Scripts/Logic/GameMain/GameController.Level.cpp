@@ -135,6 +135,14 @@ void GameController::ResetUI() {
     AdManager::ShowBanner("");
 }
 
+GameController::NormalLevel GameController::GetNormalLevelData() {
+    return LevelSettings::CurrentNormalLevelData();
+}
+
+std::optional<GameController::NormalLevel> GameController::GetSpecialLevelData() {
+    return LevelSettings::CurrentSpecialLevelData();
+}
+
 void GameController::ClickSetting() {
     if (IsWon()) return LogUtils::PropLog("已经进入胜利判断逻辑，无法打开设置");
     gameSetting->OpenOrClose();

@@ -81,6 +81,9 @@ public:
     // Does nothing in a special level, or in one that is won.
     void StageLevel();
     NormalLevel GetSituationLevel() const;
+    // As authored, whatever the mode.
+    static NormalLevel GetNormalLevelData();
+    static std::optional<NormalLevel> GetSpecialLevelData();
     void ClickSetting();
     void ClickSpecialBack();
 
@@ -91,6 +94,7 @@ public:
     void ClickUndo();
     void ClickAddBolt(bool playedSound);
     void ClickHint();
+    void ResetCache() { _solver.Clear(); }
 
     // Flow. ToNext, ToSpecial and ClickSpecialQuit pop the top panel.
     void ToNext();
