@@ -16,7 +16,8 @@ std::map<std::string, Java::Methods>& Classes() {
 
 class LocalMachine : public Java::VirtualMachine {
 public:
-    Java::Value InvokeStatic(const std::string& className, std::string_view method, Java::Arguments arguments) override {
+    Java::Value InvokeStatic(const std::string& className, std::string_view method,
+                             Java::Arguments arguments) override {
         const auto found = Classes().find(className);
         if (found == Classes().end()) throw Java::Exception("java.lang.ClassNotFoundException: " + className);
         return found->second.Invoke(method, arguments);

@@ -1,11 +1,10 @@
-#include "StandIns/StandIns.h"
-
 #include "Device/Services.h"
 #include "Device/System.h"
 #include "Engine/Core/Workers.h"
 #include "StandIns/Commands.h"
 #include "StandIns/Later.h"
 #include "StandIns/Outbox.h"
+#include "StandIns/StandIns.h"
 #include "StandIns/System.h"
 #include "Support/Support.h"
 
@@ -17,8 +16,9 @@ using Engine::Json;
 using testing::ElementsAre;
 
 TEST(DeviceScript, SetsTheFactsAndTheAnswers) {
-    Files().WriteAll(Testing::DataFolder() / "device.json",
-                     R"({"language": "Thai", "online": false, "remoteConfig": {"a": "1"}, "permissions": {"camera": false}})");
+    Files().WriteAll(
+        Testing::DataFolder() / "device.json",
+        R"({"language": "Thai", "online": false, "remoteConfig": {"a": "1"}, "permissions": {"camera": false}})");
     Install();
     EXPECT_EQ(Device::Info().language, Device::SystemLanguage::Thai);
     EXPECT_EQ(Device::InternetReachability(), Device::Reachability::NotReachable);
@@ -45,15 +45,17 @@ TEST(DeviceScript, AMistakeIsNamed) {
         {R"({"$ref": "../other"})", "only to this file"},
     };
     for (const auto& test : cases) {
-        EXPECT_THAT([&] { Install(test.first); }, testing::ThrowsMessage<Engine::AssetError>(testing::HasSubstr(test.second)));
+        EXPECT_THAT([&] { Install(test.first); },
+                    testing::ThrowsMessage<Engine::AssetError>(testing::HasSubstr(test.second)));
     }
 }
 
 TEST(DeviceScript, TheLanguageDefaultsToTheLocales) {
     using enum Device::SystemLanguage;
     const std::pair<const char*, Device::SystemLanguage> cases[]{
-        {"C.UTF-8", English}, {"pt_BR.UTF-8", Portuguese}, {"de@euro", German}, {"zh_CN", ChineseSimplified},
-        {"zh_TW.UTF-8", ChineseTraditional}, {"ms_MY", Unknown}, {"fil_PH", Unknown}};
+        {"C.UTF-8", English},         {"pt_BR.UTF-8", Portuguese},         {"de@euro", German},
+        {"zh_CN", ChineseSimplified}, {"zh_TW.UTF-8", ChineseTraditional}, {"ms_MY", Unknown},
+        {"fil_PH", Unknown}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 
@@ -116,7 +118,8 @@ TEST(Commands, GoToTheirChannelAndCannotEndTheProgram) {
     EXPECT_EQ(Commands::Run("vm://cmd/show_log"), std::nullopt);
 
     const Testing::LogCapture log;
-    Commands::Listen(Commands::Channel::Mediation, [](const std::string&) -> std::string { throw std::runtime_error("bad type"); });
+    Commands::Listen(Commands::Channel::Mediation,
+                     [](const std::string&) -> std::string { throw std::runtime_error("bad type"); });
     EXPECT_EQ(Commands::Run("vm://cmd/show_log"), std::nullopt);
     EXPECT_TRUE(log.Contains("bad type"));
 }

@@ -1,11 +1,10 @@
-#include "Scripts/Logic/GameStart/GameStart.h"
-
 #include "Engine/Core/Application.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Data/GameArchives.h"
 #include "Scripts/Data/GameConfigs/UserConfig.h"
 #include "Scripts/Data/GameConfigs/VersionConfig.h"
+#include "Scripts/Logic/GameStart/GameStart.h"
 #include "Scripts/Util/RaycastUtilities.h"
 #include "Support/Support.h"
 #include "drive/Driver.h"

@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(Harness, ListsReachableButtonsAtPointsThatClickThemAtAnySize) {
-    EXPECT_EQ(Run("state")["buttons"], Json::parse(R"([{"path":"Canvas/red", "x":270, "y":240}, {"path":"Canvas/name", "x":270, "y":720}])"));
+    EXPECT_EQ(Run("state")["buttons"],
+              Json::parse(R"([{"path":"Canvas/red", "x":270, "y":240}, {"path":"Canvas/name", "x":270, "y":720}])"));
     Run("tap 270 240");
     EXPECT_EQ(clicks, 1);
     for (const char* line : {"press 270 240", "move 20 20", "release"}) Run(line);

@@ -2,8 +2,8 @@
 #include "Scripts/Data/GameArchives.h"
 #include "Scripts/Data/GameConfigs/SettingConfig.h"
 #include "Scripts/UI/Hud/GameMainUI.h"
-#include "e2e/Playing.h"
 #include "Scripts/Util/RaycastUtilities.h"
+#include "e2e/Playing.h"
 
 namespace Quillmere::Scripts::UI {
 namespace {

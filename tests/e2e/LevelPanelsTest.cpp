@@ -2,13 +2,13 @@
 #include "Scripts/Architecture/Ads/AdManager.h"
 #include "Scripts/Architecture/LoadManager.h"
 #include "Scripts/Logic/Analysis/AnalysisMediation.h"
-#include "Scripts/UI/Panels/StartBannerView.h"
-#include "Scripts/UI/Panels/VictoryBannerView.h"
-#include "drive/Home.h"
-#include "e2e/Playing.h"
 #include "Scripts/Logic/Guide/GuideActions.h"
 #include "Scripts/UI/Hud/GameMainUI.h"
+#include "Scripts/UI/Panels/StartBannerView.h"
+#include "Scripts/UI/Panels/VictoryBannerView.h"
 #include "Scripts/Util/LocaleUtil.h"
+#include "drive/Home.h"
+#include "e2e/Playing.h"
 
 namespace Quillmere::Scripts::UI {
 namespace {
@@ -49,7 +49,8 @@ TEST_F(LevelPanels, AWinBurstsEveryFireworkAndThenStoresItsStar) {
     EXPECT_TRUE(game.Look().HasText("BRAVO！"));
     for (const Fireworks& rocket : GameObject::FindOfType<VictoryBannerView>()->fireworksList) {
         game.WaitUntil([&] { return rocket.firework->ParticleCount() > 0; }, "a burst", 1);
-        EXPECT_LT(glm::distance(rocket.firework->GetTransform().Position(), rocket.endPoint->transform.Position()), 0.01);
+        EXPECT_LT(glm::distance(rocket.firework->GetTransform().Position(), rocket.endPoint->transform.Position()),
+                  0.01);
     }
     EXPECT_EQ(PropSettings::LevelStarAmount(), 0);
 
@@ -212,7 +213,8 @@ TEST_F(LevelPanels, EveryTextFitsInEveryLanguage) {
         }
         for (const char* name : {"Privacy", "StartBanner", "VictoryBanner", "Victory", "SpecialEntry", "SpecialQuit",
                                  "NoMoreMove", "NoMoreStar"}) {
-            GameObject& panel = LoadManager::Instantiate(LoadAddress::Panel, name, &UIManager::Instance().PanelCanvas->Owner());
+            GameObject& panel =
+                LoadManager::Instantiate(LoadAddress::Panel, name, &UIManager::Instance().PanelCanvas->Owner());
             if (auto* banner = panel.GetComponent<StartBannerView>()) {
                 banner->Init(2200, LevelMode::Classic);
                 check();

@@ -21,7 +21,9 @@ class Playing : public testing::Test {
 protected:
     void SetUp() override { game.Begin(); }
 
-    void TearDown() override { EXPECT_EQ(game.Look().errors, 0) << testing::PrintToString(log.Lines(LogType::Exception)); }
+    void TearDown() override {
+        EXPECT_EQ(game.Look().errors, 0) << testing::PrintToString(log.Lines(LogType::Exception));
+    }
 
     void WaitForLevel(int number, LevelMode mode = LevelMode::Classic) {
         game.WaitUntil([&] { return GameController::LevelIndex() == number && GameController::LevelMode() == mode; });

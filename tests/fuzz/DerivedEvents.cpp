@@ -2,10 +2,10 @@
 // accept, with their own events fed back; whatever state results must survive a rewrite.
 #include <cstdlib>
 
+#include "../Support/RecordingAnalysis.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
-#include "../Support/RecordingAnalysis.h"
 #include "Zelkor/Extension/CoreEvent/CoreEventRecord.h"
 #include "Zelkor/Extension/RemoteJson.h"
 #include "Zelkor/Extension/UserValueEvent/ECpmCollector.h"

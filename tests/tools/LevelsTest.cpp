@@ -85,7 +85,8 @@ TEST(ShippedLevels, AreWhatTheGeneratorMakes) {
     Generator generator;
     for (int number = 1; number <= 20; ++number) EXPECT_EQ(generator.Classic(number).level, classics[number - 1]);
     EXPECT_EQ(generator.Classic(1500).level, classics[1499]);
-    for (int number = 1; number <= 8; ++number) EXPECT_EQ(generator.Special(number).level, specials[number - 1].levelData);
+    for (int number = 1; number <= 8; ++number)
+        EXPECT_EQ(generator.Special(number).level, specials[number - 1].levelData);
 }
 
 TEST(Fingerprint, IgnoresBoltOrderAndColourNames) {

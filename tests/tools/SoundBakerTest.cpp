@@ -1,10 +1,9 @@
-#include "bake/SoundBaker.h"
-
 #include <cstring>
 #include <numbers>
 
 #include "Engine/Assets/Assets.h"
 #include "Support/Support.h"
+#include "bake/SoundBaker.h"
 
 namespace Bake {
 namespace {
@@ -47,7 +46,8 @@ TEST(SoundBaker, FormantsPickOutHarmonics) {
 }
 
 TEST(SoundBaker, ALoopHasItsLengthAndNoSeam) {
-    const Samples samples = Render(R"({"loop": 0.25, "voices": [{"pitch": 101, "length": 0.4, "attack": 0.15, "release": 0.15}]})");
+    const Samples samples =
+        Render(R"({"loop": 0.25, "voices": [{"pitch": 101, "length": 0.4, "attack": 0.15, "release": 0.15}]})");
     EXPECT_EQ(samples.size(), SampleRate / 4);
     EXPECT_NEAR(samples.back(), samples.front(), 0.01);
 }
@@ -62,7 +62,8 @@ TEST(SoundBaker, AMistakeNamesItsField) {
         {R"({"voices": [{"length": 1, "notes": [[0]]}]})", "notes"},
     };
     for (const auto& test : cases) {
-        EXPECT_THAT([&] { Render(test.first); }, testing::ThrowsMessage<Engine::AssetError>(testing::HasSubstr(test.second)));
+        EXPECT_THAT([&] { Render(test.first); },
+                    testing::ThrowsMessage<Engine::AssetError>(testing::HasSubstr(test.second)));
     }
 }
 
@@ -74,7 +75,9 @@ TEST(ShippedSounds, StartAndEndInSilenceAndLeaveHeadroom) {
         std::vector<std::int16_t> samples((wave.size() - HeaderBytes) / 2);
         std::memcpy(samples.data(), wave.data() + HeaderBytes, 2 * samples.size());
         const auto [lowest, highest] = std::ranges::minmax(samples);
-        EXPECT_THAT(20 * std::log10(std::max<int>(-lowest, highest) / 32768.0), testing::AllOf(testing::Gt(-30), testing::Lt(-3))) << name;
+        EXPECT_THAT(20 * std::log10(std::max<int>(-lowest, highest) / 32768.0),
+                    testing::AllOf(testing::Gt(-30), testing::Lt(-3)))
+            << name;
         EXPECT_EQ(samples.front(), 0) << name;
         EXPECT_EQ(samples.back(), 0) << name;
     }

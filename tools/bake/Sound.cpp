@@ -41,7 +41,8 @@ double Hertz(const Field& field) {
     constexpr std::string_view Scale = "C.D.EF.G.A.B";
     const auto name = field.As<std::string>();
     const int accidental = name.size() == 3 ? (name[1] == '#') - (name[1] == 'b') : 0;
-    if (name.size() != (accidental ? 3 : 2) || name[0] < 'A' || name[0] > 'G' || name.back() < '0' || name.back() > '9') {
+    if (name.size() != (accidental ? 3 : 2) || name[0] < 'A' || name[0] > 'G' || name.back() < '0' ||
+        name.back() > '9') {
         field.Fail(R"(expected hertz or a note such as "C#5")");
     }
     const int semitonesAboveA4 = static_cast<int>(Scale.find(name[0])) + accidental - 9 + 12 * (name.back() - '4');

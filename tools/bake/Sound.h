@@ -80,11 +80,11 @@ struct Voice {
     std::vector<Note> notes;
 };
 
-    struct Reverb {
-        void Read(Engine::Field fields);
-        double mix = 0.2;
-        double time = 0.8;  // To fall by 60 dB.
-    };
+struct Reverb {
+    void Read(Engine::Field fields);
+    double mix = 0.2;
+    double time = 0.8;  // To fall by 60 dB.
+};
 
 struct Sound {
     void Read(Engine::Field fields);

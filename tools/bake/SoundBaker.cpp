@@ -38,11 +38,16 @@ double Saw(double phase, double step) {
 // `phase` is in turns, and `step` in turns for each sample.
 double Oscillate(Wave wave, double phase, double step, std::minstd_rand& noise) {
     switch (wave) {
-        case Wave::Sine: return std::sin(2 * pi * phase);
-        case Wave::Triangle: return 4 * std::abs(Fraction(phase - 0.25) - 0.5) - 1;
-        case Wave::Square: return Saw(Fraction(phase + 0.5), step) - Saw(Fraction(phase), step);
-        case Wave::Saw: return Saw(Fraction(phase), step);
-        case Wave::Noise: return 2 * static_cast<double>(noise()) / std::minstd_rand::max() - 1;
+        case Wave::Sine:
+            return std::sin(2 * pi * phase);
+        case Wave::Triangle:
+            return 4 * std::abs(Fraction(phase - 0.25) - 0.5) - 1;
+        case Wave::Square:
+            return Saw(Fraction(phase + 0.5), step) - Saw(Fraction(phase), step);
+        case Wave::Saw:
+            return Saw(Fraction(phase), step);
+        case Wave::Noise:
+            return 2 * static_cast<double>(noise()) / std::minstd_rand::max() - 1;
     }
     return 0;
 }
@@ -60,9 +65,12 @@ public:
         _band = 2 * band - _band;
         _low = 2 * low - _low;
         switch (_filter->type) {
-            case FilterType::LowPass: return _filter->gain * low;
-            case FilterType::HighPass: return _filter->gain * (input - damping * band - low);
-            case FilterType::BandPass: return _filter->gain * damping * band;
+            case FilterType::LowPass:
+                return _filter->gain * low;
+            case FilterType::HighPass:
+                return _filter->gain * (input - damping * band - low);
+            case FilterType::BandPass:
+                return _filter->gain * damping * band;
         }
         return 0;
     }
@@ -75,9 +83,11 @@ private:
 
 double Envelope(const Voice& voice, double time, double length) {
     const double progress = time / length;
-    const double tremolo = 1 - voice.tremolo.depth.At(progress) * (0.5 - 0.5 * std::cos(2 * pi * voice.tremolo.rate * time));
+    const double tremolo =
+        1 - voice.tremolo.depth.At(progress) * (0.5 - 0.5 * std::cos(2 * pi * voice.tremolo.rate * time));
     const double decay = voice.decay ? std::exp(-time / *voice.decay) : 1;
-    return Ramp(time / voice.attack) * Ramp((length - time) / voice.release) * decay * tremolo * voice.level.At(progress);
+    return Ramp(time / voice.attack) * Ramp((length - time) / voice.release) * decay * tremolo *
+           voice.level.At(progress);
 }
 
 void AddNote(Samples& mix, const Voice& voice, const Voice::Note& note, std::minstd_rand& noise) {
@@ -99,7 +109,8 @@ void AddNote(Samples& mix, const Voice& voice, const Voice::Note& note, std::min
         for (const Voice::Partial& partial : voice.partials) {
             if (pitch * partial.ratio > HighestPitch) continue;
             const double gain = partial.gain * (partial.decay ? std::exp(-time / *partial.decay) : 1);
-            value += gain * Oscillate(voice.wave, phase * partial.ratio + growl, pitch * partial.ratio / SampleRate, noise);
+            value +=
+                gain * Oscillate(voice.wave, phase * partial.ratio + growl, pitch * partial.ratio / SampleRate, noise);
         }
         for (RunningFilter& filter : filters) value = filter.Pass(value, progress);
         if (!formants.empty()) {

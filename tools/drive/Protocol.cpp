@@ -61,9 +61,11 @@ private:
 Input::Key ParseKey(const std::string& name) {
     using enum Input::Key;
     static const std::map<std::string, Input::Key> keys{
-        {"Backspace", Backspace}, {"Delete", Delete}, {"Enter", Enter}, {"Escape", Escape}, {"Tab", Tab},
-        {"Left", Left}, {"Right", Right}, {"Up", Up}, {"Down", Down}, {"Home", Home}, {"End", End},
-        {"PageUp", PageUp}, {"PageDown", PageDown}};
+        {"Backspace", Backspace}, {"Delete", Delete}, {"Enter", Enter},
+        {"Escape", Escape},       {"Tab", Tab},       {"Left", Left},
+        {"Right", Right},         {"Up", Up},         {"Down", Down},
+        {"Home", Home},           {"End", End},       {"PageUp", PageUp},
+        {"PageDown", PageDown}};
     if (!keys.contains(name)) throw std::invalid_argument(fmt::format(R"(there is no key "{}")", name));
     return keys.at(name);
 }

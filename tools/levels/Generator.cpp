@@ -19,7 +19,8 @@ namespace {
 using namespace Quillmere::Scripts;
 using namespace Logic::GameMain::Solver;
 
-// A short trial weeds out the boards that are further from the aim than the best so far; only the others get the full measurement.
+// A short trial weeds out the boards that are further from the aim than the best so far; only the others get the full
+// measurement.
 constexpr int TrialGames = 12;
 constexpr int FullGames = 100;
 constexpr int Tolerance = 4;

@@ -23,9 +23,9 @@ struct Milestone {
 };
 
 constexpr Milestone Milestones[] = {
-    {5, 3, 0},     {7, 4, 5},     {10, 5, 15},    {20, 6, 30},
-    {50, 9, 55},   {100, 10, 70}, {200, 12, 80},  {1000, 12, 92},
-    {ClassicCount, 12, 92},
+    {5, 3, 0},     {7, 4, 5},      {10, 5, 15},
+    {20, 6, 30},   {50, 9, 55},    {100, 10, 70},
+    {200, 12, 80}, {1000, 12, 92}, {ClassicCount, 12, 92},
 };
 
 // One tooth of the saw, as a percentage of the way from an easy level to the hardest. It peaks on every fifth level.

@@ -30,6 +30,9 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& name) {
 }
 
 AudioClip::AudioClip(const std::string& name, std::string wave)
-    : _name(name.substr(name.rfind('/') + 1)), _wave(std::move(wave)), _id(++lastId), _length(MeasureSeconds(name, _wave)) {}
+    : _name(name.substr(name.rfind('/') + 1)),
+      _wave(std::move(wave)),
+      _id(++lastId),
+      _length(MeasureSeconds(name, _wave)) {}
 
 }  // namespace Engine

@@ -1,13 +1,12 @@
 #include "Engine/Host/FolderLock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -18,8 +17,9 @@ FolderLock::FolderLock(const Path& folder) {
 
     const int error = errno;
     if (_descriptor >= 0) close(_descriptor);
-    throw IoError(fmt::format("The data folder {} cannot be used: {}.", folder.string(),
-                              error == EWOULDBLOCK ? "another copy of the game is running on it" : std::strerror(error)));
+    throw IoError(
+        fmt::format("The data folder {} cannot be used: {}.", folder.string(),
+                    error == EWOULDBLOCK ? "another copy of the game is running on it" : std::strerror(error)));
 }
 
 FolderLock::~FolderLock() {

@@ -1,9 +1,9 @@
 #include "Engine/Host/LineReader.h"
 
+#include <cerrno>
+
 #include <poll.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include "Engine/Host/MainLoop.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <csignal>
 #include <thread>
+
+#include <unistd.h>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Foreground.h"

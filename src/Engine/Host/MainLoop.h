@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-// From here on SIGINT, SIGTERM and SIGHUP ask for an orderly end; the same signal a second time ends the process at once.
-// They interrupt a blocking read.
+// From here on SIGINT, SIGTERM and SIGHUP ask for an orderly end; the same signal a second time ends the process at
+// once. They interrupt a blocking read.
 void CatchQuitSignals();
 bool QuitSignalCame();
 

@@ -14,9 +14,11 @@ constexpr int MouseId = 0;
 void FeedKey(SDL_Keycode code) {
     using enum Input::Key;
     static constexpr std::pair<SDL_Keycode, Input::Key> keys[]{
-        {SDLK_BACKSPACE, Backspace}, {SDLK_DELETE, Delete}, {SDLK_RETURN, Enter}, {SDLK_KP_ENTER, Enter},
-        {SDLK_ESCAPE, Escape}, {SDLK_TAB, Tab}, {SDLK_LEFT, Left}, {SDLK_RIGHT, Right}, {SDLK_UP, Up},
-        {SDLK_DOWN, Down}, {SDLK_HOME, Home}, {SDLK_END, End}, {SDLK_PAGEUP, PageUp}, {SDLK_PAGEDOWN, PageDown}};
+        {SDLK_BACKSPACE, Backspace}, {SDLK_DELETE, Delete},    {SDLK_RETURN, Enter},
+        {SDLK_KP_ENTER, Enter},      {SDLK_ESCAPE, Escape},    {SDLK_TAB, Tab},
+        {SDLK_LEFT, Left},           {SDLK_RIGHT, Right},      {SDLK_UP, Up},
+        {SDLK_DOWN, Down},           {SDLK_HOME, Home},        {SDLK_END, End},
+        {SDLK_PAGEUP, PageUp},       {SDLK_PAGEDOWN, PageDown}};
     for (const auto& [known, key] : keys) {
         if (known == code) Input::FeedKey(key);
     }
@@ -35,7 +37,8 @@ void WindowEvents::Handle(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT) {
         HandleWindow(event.window);
     } else {
-        // The click that brings the window back may be reported ahead of the focus, or, without a window manager, alone.
+        // The click that brings the window back may be reported ahead of the focus, or, without a window manager,
+        // alone.
         if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
             HandleWindow({.event = SDL_WINDOWEVENT_FOCUS_GAINED});
         }
@@ -52,26 +55,49 @@ void WindowEvents::HandleInput(const SDL_Event& event) {
                 feed(MouseId, MousePoint(event.button.x, event.button.y));
             }
             break;
-        case SDL_MOUSEMOTION: Input::FeedMove(MouseId, MousePoint(event.motion.x, event.motion.y)); break;
-        case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY); break;
+        case SDL_MOUSEMOTION:
+            Input::FeedMove(MouseId, MousePoint(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::FeedWheel(event.wheel.preciseY);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(event.tfinger); break;
-        case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
-        case SDL_KEYDOWN: FeedKey(event.key.keysym.sym); break;
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger);
+            break;
+        case SDL_TEXTINPUT:
+            Input::FeedText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            FeedKey(event.key.keysym.sym);
+            break;
     }
 }
 
 void WindowEvents::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::Set(_window.GetDisplay().Metrics()); [[fallthrough]];
-        case SDL_WINDOWEVENT_EXPOSED: _damaged = true; return;
-        case SDL_WINDOWEVENT_FOCUS_LOST: _unfocused = true; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _unfocused = _minimised = false; break;
-        case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Screen::Set(_window.GetDisplay().Metrics());
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+            _damaged = true;
+            return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _unfocused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _unfocused = _minimised = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _minimised = true;
+            break;
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: _minimised = false; break;
-        default: return;
+        case SDL_WINDOWEVENT_RESTORED:
+            _minimised = false;
+            break;
+        default:
+            return;
     }
     const bool background = _unfocused || _minimised;
     if (background) {

@@ -50,10 +50,11 @@ Engine::Task<> BannerLoader::TryLoadBanner(std::string scene, ADSize adSize) {
 Engine::Task<> BannerLoader::LoadBannerSingleTime(const std::string& scene, ADSize adSize) {
     MediationAnalyticApi::CallLoadAdEventSingle(ADStyle::Banner);
     const Engine::CompletionSource<> answered;
-    OrbelleMediation::Instance().LoadBanner(scene, _placementId, adSize, _position, [this, answered](const SessionResult& result) {
-        _bannerAd = std::dynamic_pointer_cast<IBannerAd>(result.GetResult());
-        answered.SetResult();
-    });
+    OrbelleMediation::Instance().LoadBanner(scene, _placementId, adSize, _position,
+                                            [this, answered](const SessionResult& result) {
+                                                _bannerAd = std::dynamic_pointer_cast<IBannerAd>(result.GetResult());
+                                                answered.SetResult();
+                                            });
     return answered.GetTask();
 }
 

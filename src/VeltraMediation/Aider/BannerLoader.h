@@ -13,7 +13,8 @@ namespace VeltraMediation::Aider {
 // Loads one banner, trying until it has one, and keeps it. A banner that comes late appears as last asked for.
 class BannerLoader : public AbsAdLoader {
 public:
-    BannerLoader(std::string placementId, Core::ADPosition position) : _placementId(std::move(placementId)), _position(position) {}
+    BannerLoader(std::string placementId, Core::ADPosition position)
+        : _placementId(std::move(placementId)), _position(position) {}
 
     // Nothing happens before the SDK has started.
     void Load(const std::string& scene) { Load(scene, ProvideAdSize()); }

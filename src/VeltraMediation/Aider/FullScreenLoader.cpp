@@ -35,9 +35,13 @@ Task<> HoldForDebugger(std::string placementId) {
 }  // namespace
 
 FullScreenLoader::FullScreenLoader(ADStyle adStyle, std::string placementId, bool autoLoad)
-    : _placementId(std::move(placementId)), _adCacheHolder(AdCacheHolder::GetInstance(adStyle)), _adStyle(adStyle), _autoLoad(autoLoad) {
+    : _placementId(std::move(placementId)),
+      _adCacheHolder(AdCacheHolder::GetInstance(adStyle)),
+      _adStyle(adStyle),
+      _autoLoad(autoLoad) {
     static std::set<ADStyle> autoLoading;
-    if (autoLoad && !autoLoading.insert(adStyle).second) throw std::invalid_argument("The same format only support one autoLoad");
+    if (autoLoad && !autoLoading.insert(adStyle).second)
+        throw std::invalid_argument("The same format only support one autoLoad");
 }
 
 void FullScreenLoader::Load(const std::string& scene) {
@@ -59,7 +63,8 @@ Task<> FullScreenLoader::TryLoadAutoRetry(std::string scene) {
     const Engine::Connection looping([this] { _isAutoRetrying = false; });
     bool callByUser = true;
     for (double wait = 2; !IsReady(); wait = std::min(2 * wait, LongestRetryWait)) {
-        if (!NetworkUtils::NetAvailable()) co_await WaitUntilWithInterval(NetworkUtils::NetAvailable, NetworkPollSeconds);
+        if (!NetworkUtils::NetAvailable())
+            co_await WaitUntilWithInterval(NetworkUtils::NetAvailable, NetworkPollSeconds);
         co_await LoadFullScreenAdSingle(scene, std::exchange(callByUser, false));
         if (!IsReady()) co_await Engine::DelayRealtime(wait);
     }
@@ -76,7 +81,8 @@ Task<> FullScreenLoader::LoadFullScreenAdSingle(std::string scene, bool callByUs
         _isAdRequesting = false;
         answered.SetResult();
     };
-    LoadAdImpl(scene, std::bind_front(&AdCacheHolder::Put, &_adCacheHolder), onSession, {{RequestParameter::KeyCallByUser, callByUser}});
+    LoadAdImpl(scene, std::bind_front(&AdCacheHolder::Put, &_adCacheHolder), onSession,
+               {{RequestParameter::KeyCallByUser, callByUser}});
     co_await answered.GetTask();
 }
 
@@ -99,8 +105,8 @@ ResultAction FullScreenLoader::Traced(const std::string& scene, ResultAction res
     };
 }
 
-Task<> FullScreenLoader::TriggerInner(std::string scene, ResultAction resultCallback, PreProcessingFunc preProcessingFunc,
-                                      TriggerParams triggerParams) {
+Task<> FullScreenLoader::TriggerInner(std::string scene, ResultAction resultCallback,
+                                      PreProcessingFunc preProcessingFunc, TriggerParams triggerParams) {
     const ResultAction report = Traced(scene, std::move(resultCallback));
     const ErrorClient refusal = CheckTrigger(triggerParams);
     const auto ad = refusal ? nullptr : TryGetAd();
@@ -115,11 +121,12 @@ Task<> FullScreenLoader::TriggerInner(std::string scene, ResultAction resultCall
     StartLoad(scene, true);
 }
 
-void FullScreenLoader::CallFullScreenTriggerEvent(const std::string& triggerScene, const std::shared_ptr<IFullScreenAd>& ad) const {
+void FullScreenLoader::CallFullScreenTriggerEvent(const std::string& triggerScene,
+                                                  const std::shared_ptr<IFullScreenAd>& ad) const {
     // The ad has left the cache, and is counted back in.
     const bool isWinner = ad && ad->GetDispatchSource() == DispatchSource::Result;
-    const std::string cacheInfo =
-        fmt::format("{}_{}", _adCacheHolder.L1CachedCount() + isWinner, _adCacheHolder.L2CachedCount() + (ad && !isWinner));
+    const std::string cacheInfo = fmt::format("{}_{}", _adCacheHolder.L1CachedCount() + isWinner,
+                                              _adCacheHolder.L2CachedCount() + (ad && !isWinner));
     MediationAnalyticApi::CallFullScreenTriggerEvent(
         {cacheInfo, _isAutoRetrying || _isAdRequesting, _adStyle, triggerScene, _placementId, ad, ExtraLocalParams});
 }

@@ -26,8 +26,10 @@ protected:
     // for a second such loader of one format.
     FullScreenLoader(Core::ADStyle adStyle, std::string placementId, bool autoLoad);
 
-    virtual std::shared_ptr<Core::IAdPopper> LoadAdImpl(const std::string& scene, Core::SingleLoadedCallback onSingleLoadedEvent,
-                                                        Core::SessionCallback onSessionCallback, const Core::LoadExtras& extraParams) = 0;
+    virtual std::shared_ptr<Core::IAdPopper> LoadAdImpl(const std::string& scene,
+                                                        Core::SingleLoadedCallback onSingleLoadedEvent,
+                                                        Core::SessionCallback onSessionCallback,
+                                                        const Core::LoadExtras& extraParams) = 0;
 
     Engine::Task<> TriggerInner(std::string scene, ResultAction resultCallback, PreProcessingFunc preProcessingFunc,
                                 Core::TriggerParams triggerParams);
@@ -38,7 +40,8 @@ protected:
     // `resultCallback`, after a trace line that tells how long the trigger took.
     ResultAction Traced(const std::string& scene, ResultAction resultCallback) const;
     // `ad` may be null.
-    void CallFullScreenTriggerEvent(const std::string& triggerScene, const std::shared_ptr<Core::IFullScreenAd>& ad) const;
+    void CallFullScreenTriggerEvent(const std::string& triggerScene,
+                                    const std::shared_ptr<Core::IFullScreenAd>& ad) const;
     void Show(std::shared_ptr<Core::IFullScreenAd> ad, const std::string& scene, ResultAction resultAction);
 
     const std::string _placementId;

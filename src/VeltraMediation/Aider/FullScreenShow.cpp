@@ -25,7 +25,8 @@ public:
         FullScreenAdContentEvents& content = _ad->Content();
         content.OnUserEarnedRewardEvent += {this, [this](const Reward&) { _hadGetReward = true; }};
         content.OnAdClosedEvent += {this, [this] { End(UnlessRewarded(-1, "未等待到获取奖励")); }};
-        content.OnAdFailedToShowEvent += {this, [this](ErrorClient error) { End(MakeError(error->GetCode(), error->GetMessage())); }};
+        content.OnAdFailedToShowEvent +=
+            {this, [this](ErrorClient error) { End(MakeError(error->GetCode(), error->GetMessage())); }};
 
         FocusAnalysisUtils::SendEventWhenFocusAfterShowAd(*_ad);
         _focus = MediationBehavior::Instance().FocusChangedEvent.Connect({this, &Show::OnFocusChanged});
@@ -77,7 +78,8 @@ private:
 
 }  // namespace
 
-void ShowFullScreenAd(std::shared_ptr<IFullScreenAd> ad, std::string scene, ResultAction onResult, std::function<void()> onEnded) {
+void ShowFullScreenAd(std::shared_ptr<IFullScreenAd> ad, std::string scene, ResultAction onResult,
+                      std::function<void()> onEnded) {
     std::make_shared<Show>(std::move(ad), std::move(scene), std::move(onResult), std::move(onEnded))->Start();
 }
 

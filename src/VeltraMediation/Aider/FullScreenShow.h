@@ -15,6 +15,7 @@ using ResultAction = std::function<void(const Core::ErrorClient& error)>;
 
 // Shows the ad, and keeps it until it has closed or failed; `onEnded` runs then. `onResult` runs exactly once, and
 // also when the network never reports the close: the return of the focus then stands for it.
-void ShowFullScreenAd(std::shared_ptr<Core::IFullScreenAd> ad, std::string scene, ResultAction onResult, std::function<void()> onEnded);
+void ShowFullScreenAd(std::shared_ptr<Core::IFullScreenAd> ad, std::string scene, ResultAction onResult,
+                      std::function<void()> onEnded);
 
 }  // namespace VeltraMediation::Aider

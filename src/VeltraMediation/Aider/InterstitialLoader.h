@@ -23,9 +23,12 @@ public:
     }
 
 private:
-    std::shared_ptr<Core::IAdPopper> LoadAdImpl(const std::string& scene, Core::SingleLoadedCallback onSingleLoadedEvent,
-                                                Core::SessionCallback onSessionCallback, const Core::LoadExtras& extraParams) override {
-        return Core::OrbelleMediation::Instance().LoadInterstitial(scene, _placementId, onSingleLoadedEvent, onSessionCallback, extraParams);
+    std::shared_ptr<Core::IAdPopper> LoadAdImpl(const std::string& scene,
+                                                Core::SingleLoadedCallback onSingleLoadedEvent,
+                                                Core::SessionCallback onSessionCallback,
+                                                const Core::LoadExtras& extraParams) override {
+        return Core::OrbelleMediation::Instance().LoadInterstitial(scene, _placementId, onSingleLoadedEvent,
+                                                                   onSessionCallback, extraParams);
     }
 };
 ENUM_NAMES(InterstitialLoader::TriggerResult, Success, Failure)

@@ -9,10 +9,15 @@ namespace VeltraMediation::Aider {
 using namespace Core;
 
 // One trigger, from its start until it has an ad or an error.
-class RewardLoader::TriggerWithProgressToken final : public ICancelToken, public std::enable_shared_from_this<TriggerWithProgressToken> {
+class RewardLoader::TriggerWithProgressToken final : public ICancelToken,
+                                                     public std::enable_shared_from_this<TriggerWithProgressToken> {
 public:
-    TriggerWithProgressToken(RewardLoader& loader, std::string scene, Engine::Delegate<float> onProgress, ResultAction onResult)
-        : _loader(loader), _scene(std::move(scene)), _onProgress(std::move(onProgress)), _onResult(std::move(onResult)) {}
+    TriggerWithProgressToken(RewardLoader& loader, std::string scene, Engine::Delegate<float> onProgress,
+                             ResultAction onResult)
+        : _loader(loader),
+          _scene(std::move(scene)),
+          _onProgress(std::move(onProgress)),
+          _onResult(std::move(onResult)) {}
 
     void Start(float timeout) {
         _onProgress(0);
@@ -83,23 +88,26 @@ void RewardLoader::Trigger(const std::string& scene, Engine::Delegate<TriggerRes
     TriggerInner(scene, Transforming(std::move(resultCallback)), nullptr, {});
 }
 
-std::shared_ptr<ICancelToken> RewardLoader::TriggerWithProgress(const std::string& scene, float timeout, Engine::Delegate<float> progressCallback,
+std::shared_ptr<ICancelToken> RewardLoader::TriggerWithProgress(const std::string& scene, float timeout,
+                                                                Engine::Delegate<float> progressCallback,
                                                                 Engine::Delegate<TriggerResult> resultCallback) {
     Async::Dispatcher::VeltraSyncContext::CheckVeltraContext();
-    const auto trigger = std::make_shared<TriggerWithProgressToken>(*this, scene, std::move(progressCallback),
-                                                                    Traced(scene, Transforming(std::move(resultCallback))));
+    const auto trigger = std::make_shared<TriggerWithProgressToken>(
+        *this, scene, std::move(progressCallback), Traced(scene, Transforming(std::move(resultCallback))));
     trigger->Start(timeout);
     return trigger;
 }
 
 RewardLoader::TriggerResult RewardLoader::TransformResult(const ErrorClient& errorClient) {
     if (!errorClient) return TriggerResult::ShowAndRewarded;
-    return dynamic_cast<const ShowNotRewardedErrorClient*>(errorClient.get()) ? TriggerResult::ShowNotRewarded : TriggerResult::ShowFailure;
+    return dynamic_cast<const ShowNotRewardedErrorClient*>(errorClient.get()) ? TriggerResult::ShowNotRewarded
+                                                                              : TriggerResult::ShowFailure;
 }
 
 std::shared_ptr<IAdPopper> RewardLoader::LoadAdImpl(const std::string& scene, SingleLoadedCallback onSingleLoadedEvent,
                                                     SessionCallback onSessionCallback, const LoadExtras& extraParams) {
-    return OrbelleMediation::Instance().LoadReward(scene, _placementId, onSingleLoadedEvent, onSessionCallback, extraParams);
+    return OrbelleMediation::Instance().LoadReward(scene, _placementId, onSingleLoadedEvent, onSessionCallback,
+                                                   extraParams);
 }
 
 }  // namespace VeltraMediation::Aider

@@ -17,12 +17,14 @@ class RewardLoader final : public FullScreenLoader {
 public:
     enum class TriggerResult { ShowAndRewarded, ShowNotRewarded, ShowFailure };
 
-    RewardLoader(std::string placementId, bool autoLoad) : FullScreenLoader(Core::ADStyle::Reward, std::move(placementId), autoLoad) {}
+    RewardLoader(std::string placementId, bool autoLoad)
+        : FullScreenLoader(Core::ADStyle::Reward, std::move(placementId), autoLoad) {}
 
     // `resultCallback` runs once. The first fails at once without an ad; the second waits up to `timeout` seconds for
     // one, reporting from 0 to 1.
     void Trigger(const std::string& scene, Engine::Delegate<TriggerResult> resultCallback);
-    std::shared_ptr<ICancelToken> TriggerWithProgress(const std::string& scene, float timeout, Engine::Delegate<float> progressCallback,
+    std::shared_ptr<ICancelToken> TriggerWithProgress(const std::string& scene, float timeout,
+                                                      Engine::Delegate<float> progressCallback,
                                                       Engine::Delegate<TriggerResult> resultCallback);
 
     // Null stands for a reward.
@@ -31,8 +33,10 @@ public:
 private:
     class TriggerWithProgressToken;
 
-    std::shared_ptr<Core::IAdPopper> LoadAdImpl(const std::string& scene, Core::SingleLoadedCallback onSingleLoadedEvent,
-                                                Core::SessionCallback onSessionCallback, const Core::LoadExtras& extraParams) override;
+    std::shared_ptr<Core::IAdPopper> LoadAdImpl(const std::string& scene,
+                                                Core::SingleLoadedCallback onSingleLoadedEvent,
+                                                Core::SessionCallback onSessionCallback,
+                                                const Core::LoadExtras& extraParams) override;
 };
 ENUM_NAMES(RewardLoader::TriggerResult, ShowAndRewarded, ShowNotRewarded, ShowFailure)
 

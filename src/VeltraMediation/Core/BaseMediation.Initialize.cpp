@@ -1,12 +1,13 @@
 // Starting the SDK. The core step and the consent step run side by side. The plug-in step follows consent, and waits
 // for the core step's settings before it starts the networks.
+#include "VeltraMediation/Core/BaseMediation.h"
+
 #include <fmt/format.h>
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Log.h"
 #include "Foundation/Async.Dispatcher/Operations.h"
 #include "Foundation/Async.Dispatcher/VeltraSyncContext.h"
-#include "VeltraMediation/Core/BaseMediation.h"
 #include "VeltraMediation/Core/Configuration/MediationConfigManager.h"
 #include "VeltraMediation/Core/Database/DatabaseHandler.h"
 #include "VeltraMediation/Core/Debugger/MediationDebugger.h"
@@ -33,10 +34,11 @@ constexpr double ConfirmationSeconds = 30;
 
 void LogUnobserved(ExceptionType type, const std::string& condition, const std::string& stackTrace) {
     if (type != ExceptionType::Unobserved) return;
-    L::D(fmt::format("ExceptionHandler::type={}↓↓↓\n"
-                     "**********condition**********\n{}\n**********condition**********\n\n"
-                     "**********stackTrace**********\n{}\n**********stackTrace**********\n\n\n",
-                     EnumName(type), condition, stackTrace));
+    L::D(
+        fmt::format("ExceptionHandler::type={}↓↓↓\n"
+                    "**********condition**********\n{}\n**********condition**********\n\n"
+                    "**********stackTrace**********\n{}\n**********stackTrace**********\n\n\n",
+                    EnumName(type), condition, stackTrace));
 }
 
 Task<std::string> LoadText(std::string name, std::string whenMissing, std::string whenEmpty) {
@@ -151,10 +153,10 @@ void BaseMediation::InitializeUmpModule(bool fromInitialize) {
     const std::string prefix = fromInitialize ? "InitializeAsync " : "";
     L::I(prefix + "初始化UMP模块 -> 开始");
     UmpController::GatherConsent(_firstOpen, [this, prefix](const std::optional<Device::FormError>& error) {
-        L::I(fmt::format("{}初始化UMP模块 -> 结束(结果 => canRequestAd={}, consentStatus={}, errorCode={}, errorMsg={})",
-                         prefix, Strings::ToText(UmpController::CanRequestAds()),
-                         EnumName(UmpController::ConsentStatus()), error ? std::to_string(error->ErrorCode) : "",
-                         error ? error->Message : ""));
+        L::I(fmt::format(
+            "{}初始化UMP模块 -> 结束(结果 => canRequestAd={}, consentStatus={}, errorCode={}, errorMsg={})", prefix,
+            Strings::ToText(UmpController::CanRequestAds()), EnumName(UmpController::ConsentStatus()),
+            error ? std::to_string(error->ErrorCode) : "", error ? error->Message : ""));
         if (UmpController::CanRequestAds()) InitializeAdsPlugins();
     });
 }

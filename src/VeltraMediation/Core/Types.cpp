@@ -6,10 +6,14 @@ namespace VeltraMediation::Core {
 
 std::string ADStyleName::StyleName(ADStyle style) {
     switch (style) {
-        case ADStyle::Banner: return "banner";
-        case ADStyle::Interstitial: return "interstitial";
-        case ADStyle::Reward: return "reward";
-        default: return "";
+        case ADStyle::Banner:
+            return "banner";
+        case ADStyle::Interstitial:
+            return "interstitial";
+        case ADStyle::Reward:
+            return "reward";
+        default:
+            return "";
     }
 }
 

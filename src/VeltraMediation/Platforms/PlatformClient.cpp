@@ -28,9 +28,12 @@ public:
     std::string GetTestUnitId(ADStyle adStyle, const std::string& unitId) override {
         switch (adStyle) {
             case ADStyle::Banner:
-            case ADStyle::Interstitial: return "IMG_16_9_APP_INSTALL#" + unitId;
-            case ADStyle::Reward: return "VID_HD_9_16_39S_APP_INSTALL#" + unitId;
-            default: throw std::out_of_range("adStyle");
+            case ADStyle::Interstitial:
+                return "IMG_16_9_APP_INSTALL#" + unitId;
+            case ADStyle::Reward:
+                return "VID_HD_9_16_39S_APP_INSTALL#" + unitId;
+            default:
+                throw std::out_of_range("adStyle");
         }
     }
 };
@@ -39,10 +42,14 @@ class GooglePlatform final : public TimesPlatform<TimesBannerClient, TimesFullSc
 public:
     std::string GetTestUnitId(ADStyle adStyle, const std::string&) override {
         switch (adStyle) {
-            case ADStyle::Banner: return "ca-app-pub-3940256099942544/6300978111";
-            case ADStyle::Interstitial: return "ca-app-pub-3940256099942544/1033173712";
-            case ADStyle::Reward: return "ca-app-pub-3940256099942544/5224354917";
-            default: throw std::out_of_range("adStyle");
+            case ADStyle::Banner:
+                return "ca-app-pub-3940256099942544/6300978111";
+            case ADStyle::Interstitial:
+                return "ca-app-pub-3940256099942544/1033173712";
+            case ADStyle::Reward:
+                return "ca-app-pub-3940256099942544/5224354917";
+            default:
+                throw std::out_of_range("adStyle");
         }
     }
 };
@@ -66,7 +73,10 @@ constexpr Network Networks[] = {
     {.platform = Platform::Adx, .create = Create<AdxPlatform>, .requiredInitSucceed = true},
     {.platform = Platform::Applovin, .create = Create<ApplovinPlatform>, .requiredInitSucceed = true},
     // It only bids inside Applovin, so it has no ad clients.
-    {.platform = Platform::Aps, .create = Create<PlatformClient>, .requiredInitSucceed = true, .matchKeys = {true, true}},
+    {.platform = Platform::Aps,
+     .create = Create<PlatformClient>,
+     .requiredInitSucceed = true,
+     .matchKeys = {true, true}},
 };
 
 const Network* Find(Platform platform) {

@@ -42,7 +42,8 @@ struct TypeRegistry {
     void AddSettingBefore() {
         AddSetting<T>();
         const auto last = std::prev(settings.end());
-        std::rotate(std::ranges::find(settings.begin(), last, std::type_index(typeid(Next)), &Asset::type), last, settings.end());
+        std::rotate(std::ranges::find(settings.begin(), last, std::type_index(typeid(Next)), &Asset::type), last,
+                    settings.end());
     }
 
     // T is published under each of Apis.

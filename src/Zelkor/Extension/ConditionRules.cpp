@@ -20,7 +20,8 @@ int DrawShots(float multiShotsRate) {
 }
 
 Outlets::Outlets()
-    : _analysis(Core::Zel::Resolve<Analysis::IAnalysis>()), _attribution(Core::Zel::Resolve<Analysis::IAttribution>()) {}
+    : _analysis(Core::Zel::Resolve<Analysis::IAnalysis>()),
+      _attribution(Core::Zel::Resolve<Analysis::IAttribution>()) {}
 
 void Outlets::SendEvent(std::string name, Analysis::EventParameters parameters) const {
     if (_analysis) Analysis::AnalysisExtension::SendEvent(*_analysis, std::move(name), std::move(parameters));

@@ -9,7 +9,8 @@ TEST(AudioSource, PlaysForTheClipsLengthEvenWithoutADevice) {
     RegisterAudioComponents();
     int plays = 0;
     const Connection counting = AudioSource::OnPlay().Connect([&](const AudioSource&) { ++plays; });
-    GameObject& object = Testing::Instantiate(R"({"AudioSource": {"clip": "catalog/Sound/Complete", "playOnAwake": true}})");
+    GameObject& object =
+        Testing::Instantiate(R"({"AudioSource": {"clip": "catalog/Sound/Complete", "playOnAwake": true}})");
     auto& source = object.Require<AudioSource>();
 
     Testing::RunSeconds(source.clip->Length() - 0.05);

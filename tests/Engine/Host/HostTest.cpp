@@ -1,6 +1,5 @@
-#include <unistd.h>
-
 #include <SDL.h>
+#include <unistd.h>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Foreground.h"

@@ -1,15 +1,14 @@
-#include "Engine/Net/Http.h"
-
 #include <latch>
 
 #include "Engine/Core/Workers.h"
+#include "Engine/Net/Http.h"
 #include "Support/LoopbackServer.h"
 
 namespace Engine {
 namespace {
 
-using Testing::LoopbackServer;
 using testing::HasSubstr;
+using Testing::LoopbackServer;
 using Scheme = LoopbackServer::Scheme;
 
 // The body, or the error's message after a "!".
@@ -36,7 +35,8 @@ TEST(Http, GivesTheBodyOfASuccessAndFailsOnEverythingElse) {
     EXPECT_THAT(Fetch(base + "/?status=503"), HasSubstr("status 503"));
     EXPECT_THAT(Fetch(base + "/?to=file://localhost/etc/passwd"), HasSubstr("not supported"));
     EXPECT_THAT(Fetch("file://localhost/etc/passwd"), HasSubstr("not supported"));
-    for (const char* url : {"https:///Api/list", "https://", "/Api/list"}) EXPECT_THAT(Fetch(url), HasSubstr("no host"));
+    for (const char* url : {"https:///Api/list", "https://", "/Api/list"})
+        EXPECT_THAT(Fetch(url), HasSubstr("no host"));
 
     Http::SetTransport([](const Http::Request& request) { return Http::Response{200, "replaced " + request.url}; });
     EXPECT_EQ(Fetch("x"), "replaced x");

@@ -1,8 +1,7 @@
-#include "Engine/Storage/Preferences.h"
-
 #include <cmath>
 
 #include "Engine/Core/Workers.h"
+#include "Engine/Storage/Preferences.h"
 #include "Support/FaultyFiles.h"
 #include "Support/Support.h"
 

@@ -19,8 +19,8 @@ using Engine::Json;
 using ExperimentClient::WhichGroup;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 using Testing::RunEarlierProcess;
+using testing::ThrowsMessage;
 
 constexpr auto Ui = R"({"id": 3, "experimentName": "ui", "variantInfos": [
     {"group": 1, "arguments": [{"key": "k", "value": "10"}, {"key": "m", "value": ""}]},
@@ -87,9 +87,9 @@ TEST(Grouping, DrawsFollowTheWeights) {
 
 TEST(Grouping, WeightsAgreeWhenOneListIsAMultipleOfTheOther) {
     const std::tuple<std::vector<int>, std::vector<int>, bool> cases[] = {
-        {{1, 1}, {2, 2}, false},  {{50, 50}, {60, 50}, false}, {{0, 5}, {0, 5}, false},
-        {{2, 4}, {3, 6}, true},   {{50, 50}, {40, 60}, true},  {{0, 5}, {0, 10}, true},
-        {{0, 5}, {1, 5}, true},   {{1, 1}, {1, 1, 1}, true},   {{1, 65536}, {65536, 0}, true},
+        {{1, 1}, {2, 2}, false}, {{50, 50}, {60, 50}, false}, {{0, 5}, {0, 5}, false},
+        {{2, 4}, {3, 6}, true},  {{50, 50}, {40, 60}, true},  {{0, 5}, {0, 10}, true},
+        {{0, 5}, {1, 5}, true},  {{1, 1}, {1, 1, 1}, true},   {{1, 65536}, {65536, 0}, true},
     };
     for (const auto& [one, other, conflict] : cases) {
         EXPECT_EQ(LocalExperiment({.weights = one}).IsConflict(other), conflict) << testing::PrintToString(other);
@@ -119,7 +119,10 @@ TEST(Grouping, ChangedWeightsAreMetByTheEntrysStrategy) {
             if (c.returning) Engine::Preferences::Default().Set("keyUser", 1);
             Start(Settings({Local(1, "x", c.weights, fmt::format(R"("strategy": {},)", c.strategy))}));
             EXPECT_EQ(WhichGroup("x"), c.expected);
-            const Json stored = {{"id", 1}, {"experimentName", "x"}, {"forceGroup", 0}, {"group", c.expected},
+            const Json stored = {{"id", 1},
+                                 {"experimentName", "x"},
+                                 {"forceGroup", 0},
+                                 {"group", c.expected},
                                  {"weights", Json::parse(c.weights)}};
             EXPECT_EQ(Record("pkg_exp_x"), stored.dump());
         });
@@ -192,7 +195,10 @@ TEST(ExperimentClient, SkipsInvalidAndFilteredEntriesAndTakesMigratedGroups) {
 }
 
 TEST(ExperimentClient, NoExperimentsAreReportedAsNull) {
-    RunEarlierProcess([] { Start(R"({"customReportProperty": " "})"); Reports(); });
+    RunEarlierProcess([] {
+        Start(R"({"customReportProperty": " "})");
+        Reports();
+    });
     Start(R"({"customReportProperty": "mine"})");
     EXPECT_TRUE(ExperimentClient::IsInitialized());
     EXPECT_THAT(Reports(), ElementsAre("=null"));
@@ -206,7 +212,8 @@ TEST(ExperimentClient, BadSettingsFailTheStart) {
         {Settings({Local(3, "x", "[1]")}, {Ui}), "the id [3] cannot be repeated."},
     };
     for (const auto& [settings, message] : cases) {
-        RunEarlierProcess([&] { EXPECT_THAT([&] { Start(settings); }, ThrowsMessage<std::exception>(HasSubstr(message))); });
+        RunEarlierProcess(
+            [&] { EXPECT_THAT([&] { Start(settings); }, ThrowsMessage<std::exception>(HasSubstr(message))); });
     }
 }
 
@@ -254,7 +261,8 @@ TEST(RemoteExperiment, WithoutAWaitItMatchesWhatAnEarlierRunFetched) {
 }
 
 TEST(RemoteExperiment, DebugModeReadsTheDebugSource) {
-    Testing::ChangeSetting("RemoteConfigSetting", R"({"Debug": true, "ConfigList": [{"Key": "k", "LocalValueString": "10"}]})");
+    Testing::ChangeSetting("RemoteConfigSetting",
+                           R"({"Debug": true, "ConfigList": [{"Key": "k", "LocalValueString": "10"}]})");
     Start(R"({"debugMode": true, "remoteExperiments": [)" + std::string(Ui) + "]}", Serving("k", "20"));
     EXPECT_EQ(WhichGroup("ui"), A);
 }

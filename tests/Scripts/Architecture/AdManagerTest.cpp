@@ -1,5 +1,4 @@
 #include "Scripts/Architecture/Ads/AdManager.h"
-
 #include "Scripts/Architecture/Ads/AndroidAdTool.h"
 #include "Scripts/Architecture/UI/UIManager.h"
 #include "Scripts/Data/Collections/Settings/GameSettings.h"

@@ -101,7 +101,8 @@ TEST(SolverBottle, KeepsToItsCapacity) {
     EXPECT_TRUE(Bottle("mmmmmmmmmmmmmmm", 15).IsDone());
     EXPECT_FALSE(Bottle("aaaa", 5).IsDone());
     EXPECT_FALSE(Bottle("****").IsDone());
-    for (const auto slots : {"", "a*b*", "az**", "aaaaaaaaaaaaaaaa"}) EXPECT_THROW(Bottle(slots), std::invalid_argument);
+    for (const auto slots : {"", "a*b*", "az**", "aaaaaaaaaaaaaaaa"})
+        EXPECT_THROW(Bottle(slots), std::invalid_argument);
 }
 
 TEST(SolverBottle, SortsByFreeSlotsThenByGreaterText) {
@@ -127,12 +128,12 @@ TEST(SolverBoard, EstimateFavoursTheMovedColourAtTheBottom) {
 TEST(SolverBoard, PicksTheColourToGather) {
     const std::pair<std::string_view, char> cases[] = {
         {"4 ab** cb** db** ****", 'b'},
-        {"4 abbb ca**", NoColor},                       // A first bottle counts 1.
-        {"4 ab** cb** b***", NoColor},                  // The colour has a bottle of its own.
-        {"4 b*** ab** cb**", NoColor},  // Or had one earlier.
-        {"4 abbb ab** ac** acc*", 'c'},                 // Later bottles count their run.
-        {"4 ab** ac** ac** ab**", 'b'},                 // A tie goes to the first place,
-        {"4 ab** ac** b*** ad** ac** ad**", 'd'},       // which may have been freed,
+        {"4 abbb ca**", NoColor},                            // A first bottle counts 1.
+        {"4 ab** cb** b***", NoColor},                       // The colour has a bottle of its own.
+        {"4 b*** ab** cb**", NoColor},                       // Or had one earlier.
+        {"4 abbb ab** ac** acc*", 'c'},                      // Later bottles count their run.
+        {"4 ab** ac** ac** ab**", 'b'},                      // A tie goes to the first place,
+        {"4 ab** ac** b*** ad** ac** ad**", 'd'},            // which may have been freed,
         {"4 ab** ac** b*** c*** ad** ae** ad** ae**", 'e'},  // and the last freed is taken first.
     };
     for (const auto& [text, color] : cases) EXPECT_EQ(GetMaxCountColor(Board(text).bottles), color) << text;

@@ -64,7 +64,8 @@ TEST_F(ButtonKit, AMainButtonPulsesEveryFifteenSecondsUnlessToldOnce) {
     once.Require<DuangButton>().Once = true;
 
     double now = 0;
-    for (const auto& [time, pulsing] : {std::pair{0.5, true}, {1.3, false}, {14.9, false}, {15.5, true}, {16.3, false}}) {
+    for (const auto& [time, pulsing] :
+         {std::pair{0.5, true}, {1.3, false}, {14.9, false}, {15.5, true}, {16.3, false}}) {
         game.Wait(time - std::exchange(now, time));
         EXPECT_EQ(Pulsing(repeating), pulsing) << time;
         EXPECT_FALSE(Pulsing(once)) << time;

@@ -39,10 +39,13 @@ std::string Values(std::string_view event, const char* key) {
 
 // Whole seconds from each outcome of a load to the next request.
 std::string Waits(std::string_view request, std::string_view since) {
-    const auto time = [](const Engine::Json& line) { return line["params"]["lib_event_timestamp"].get<std::int64_t>(); };
+    const auto time = [](const Engine::Json& line) {
+        return line["params"]["lib_event_timestamp"].get<std::int64_t>();
+    };
     const auto requests = Lines("firebase", request), ends = Lines("firebase", since);
     std::string waits;
-    for (std::size_t i = 1; i < requests.size(); ++i) waits += std::to_string((time(requests[i]) - time(ends.at(i - 1))) / 1000) + ' ';
+    for (std::size_t i = 1; i < requests.size(); ++i)
+        waits += std::to_string((time(requests[i]) - time(ends.at(i - 1))) / 1000) + ' ';
     return waits;
 }
 
@@ -75,7 +78,9 @@ TEST(AdLoaders, TheCacheFillsToThreeAndIsToppedUpAfterAShow) {
 
     const auto covered = std::make_shared<VMSyncContextAwaiter>();
     std::vector<InterstitialLoader::TriggerResult> results;
-    const auto trigger = [&] { loader.Trigger("win", [&](auto result) { results.push_back(result); }, [&](bool) { return covered; }); };
+    const auto trigger = [&] {
+        loader.Trigger("win", [&](auto result) { results.push_back(result); }, [&](bool) { return covered; });
+    };
     trigger();
     RunSeconds(1);
     EXPECT_EQ(Values("interstitial_ad_show", "impression_scene"), "");
@@ -84,10 +89,13 @@ TEST(AdLoaders, TheCacheFillsToThreeAndIsToppedUpAfterAShow) {
     RunSeconds(1);
     trigger();  // Too soon after the return from the ad.
 
-    EXPECT_THAT(results, ElementsAre(InterstitialLoader::TriggerResult::Success, InterstitialLoader::TriggerResult::Failure));
-    EXPECT_EQ(Values("interstitial_ad_trigger", "cache") + Values("interstitial_ad_trigger", "requesting"), "3_0 3_0 false false ");
+    EXPECT_THAT(results,
+                ElementsAre(InterstitialLoader::TriggerResult::Success, InterstitialLoader::TriggerResult::Failure));
+    EXPECT_EQ(Values("interstitial_ad_trigger", "cache") + Values("interstitial_ad_trigger", "requesting"),
+              "3_0 3_0 false false ");
     EXPECT_EQ(Values("interstitial_ad_request", "request_scene"), "open_app cache cache win ");
-    for (const char* event : {"interstitial_ad_show", "interstitial_ad_impression", "interstitial_ad_paid", "interstitial_ad_closed"}) {
+    for (const char* event :
+         {"interstitial_ad_show", "interstitial_ad_impression", "interstitial_ad_paid", "interstitial_ad_closed"}) {
         EXPECT_EQ(Values(event, "impression_scene"), "win ") << event;
     }
     EXPECT_EQ(Values("adslog_imp", "scene"), "win ");
@@ -97,10 +105,13 @@ TEST(AdLoaders, TheCacheFillsToThreeAndIsToppedUpAfterAShow) {
 }
 
 TEST(AdLoaders, AFacebookImpressionIsValuedByItsNeighbours) {
-    Start(Platform::Admob, R"({"ads": {"units": {"A": {"load": "Silent"}, "B": {"load": "Fail"}, "M": {"revenue": 2.5}}}})");
-    UseUnits(ConcurrentMode::CsV10, {Unit(Platform::Admob, "A", 3), Unit(Platform::Admob, "B", 2), Unit(Platform::Facebook, "M", 0)});
+    Start(Platform::Admob,
+          R"({"ads": {"units": {"A": {"load": "Silent"}, "B": {"load": "Fail"}, "M": {"revenue": 2.5}}}})");
+    UseUnits(ConcurrentMode::CsV10,
+             {Unit(Platform::Admob, "A", 3), Unit(Platform::Admob, "B", 2), Unit(Platform::Facebook, "M", 0)});
     std::vector<std::int64_t> broadcast;
-    const Engine::Connection hook = Facade().OnAdRevenuePaidEvent.Connect([&](const AdRevenuePaidInfo& paid) { broadcast.push_back(paid.AdValue.Value); });
+    const Engine::Connection hook = Facade().OnAdRevenuePaidEvent.Connect(
+        [&](const AdRevenuePaidInfo& paid) { broadcast.push_back(paid.AdValue.Value); });
     InterstitialLoader loader("i", false);
     loader.Load("open_app");
     RunSeconds(32);
@@ -148,7 +159,8 @@ TEST_P(Rewarded, AnEmptyCacheIsWaitedForAndTheResultComesOnce) {
     RewardLoader loader("reward", true);
     std::vector<RewardLoader::TriggerResult> results;
     std::vector<float> progress;
-    const auto token = loader.TriggerWithProgress("hint", 5, [&](float p) { progress.push_back(p); }, [&](auto r) { results.push_back(r); });
+    const auto token = loader.TriggerWithProgress(
+        "hint", 5, [&](float p) { progress.push_back(p); }, [&](auto r) { results.push_back(r); });
     RunSeconds(c.closeAfter > 0 ? c.closeAfter : 5.1);
     if (c.closeAfter > 0) Press(Close);
     token->Cancel();
@@ -163,7 +175,8 @@ TEST_P(Rewarded, AnEmptyCacheIsWaitedForAndTheResultComesOnce) {
 INSTANTIATE_TEST_SUITE_P(AdLoaders, Rewarded,
                          testing::Values(RewardCase{"Watched", R"({"delay": 2.5})", 9, ShowAndRewarded, "True "},
                                          RewardCase{"ClosedEarly", "{}", 4, ShowNotRewarded, "False "},
-                                         RewardCase{"RewardAfterClose", R"({"close": "BeforeReward"})", 8, ShowNotRewarded, "False "},
+                                         RewardCase{"RewardAfterClose", R"({"close": "BeforeReward"})", 8,
+                                                    ShowNotRewarded, "False "},
                                          RewardCase{"NeverClosed", R"({"close": "Missing"})", 8, ShowAndRewarded, ""},
                                          RewardCase{"FailsToShow", R"({"show": "Fail"})", 0, ShowFailure, ""},
                                          RewardCase{"NoFill", R"({"load": "Silent"})", 0, ShowFailure, ""}),
@@ -197,11 +210,13 @@ TEST(AdLoaders, LoadingWaitsOutAnOutage) {
 // QUILLMERE_AD_HOURS sets the length. Every other round lets the cache expire.
 TEST(AdLoaders, HoursOfShowingAndExpiryLeaveNoAdBehind) {
     Start(Platform::Admob);
-    UseUnits(ConcurrentMode::CsV10, {Unit(Platform::Admob, "a", 3), Unit(Platform::Applovin, "p", 2), Unit(Platform::Facebook, "m", 0)});
+    UseUnits(ConcurrentMode::CsV10,
+             {Unit(Platform::Admob, "a", 3), Unit(Platform::Applovin, "p", 2), Unit(Platform::Facebook, "m", 0)});
     struct Watched : FullScreenLoader {
         Watched() : FullScreenLoader(ADStyle::Interstitial, "i", true) {}
         using FullScreenLoader::TriggerInner;
-        std::shared_ptr<IAdPopper> LoadAdImpl(const std::string& scene, SingleLoadedCallback onLoaded, SessionCallback onSession, const LoadExtras& extras) override {
+        std::shared_ptr<IAdPopper> LoadAdImpl(const std::string& scene, SingleLoadedCallback onLoaded,
+                                              SessionCallback onSession, const LoadExtras& extras) override {
             const auto watch = [=, this](std::shared_ptr<IFullScreenAd> ad) {
                 requests.push_back(ad->ReqParam());
                 onLoaded(ad);

@@ -6,8 +6,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::SizeIs;
 using Testing::Launch;
+using testing::SizeIs;
 using ADStyle = Launch::ADStyle;
 
 std::map<std::string, std::string> Remote(std::string conditions) {
@@ -70,7 +70,8 @@ TEST(UserValue, PlatformListsMeanTheSameAfterAFailedFetch) {
 }
 
 TEST(UserValue, ParkedValuesGoAtAMinuteCheckOrAtTheStart) {
-    const auto remote = Remote(R"([{"event_name": "day1", "value_threshold": 0, "time_limit_begin": 24, "adjust_key": "t"},
+    const auto remote =
+        Remote(R"([{"event_name": "day1", "value_threshold": 0, "time_limit_begin": 24, "adjust_key": "t"},
                                    {"event_name": "day2", "value_threshold": 0, "time_limit_begin": 48}])");
     Testing::RunEarlierProcess([&] {
         Launch run(remote);

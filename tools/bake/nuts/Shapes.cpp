@@ -92,7 +92,8 @@ Solid BoltSolid(const Skin& skin, const Studio& studio, int capacity) {
         float rod = out - rodRadius;
         if (rod < 2 * depth) {
             // The thread runs out below the tip, which leaves that round.
-            const float cut = glm::mix(0.45f, Groove(point, pitch), glm::smoothstep(0.3f, 0.9f, (top - point.y) / pitch));
+            const float cut =
+                glm::mix(0.45f, Groove(point, pitch), glm::smoothstep(0.3f, 0.9f, (top - point.y) / pitch));
             rod = glm::mix((rod + depth * cut) * slack, rod, std::max(rod, 0.f) / (2 * depth));
         }
         const float dome = point.y - top + 3 * std::min(out * out / (rodRadius * rodRadius), 1.f);

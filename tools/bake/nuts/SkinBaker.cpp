@@ -93,7 +93,8 @@ void AddCover(AtlasWriter& atlas, const Skin& skin, const Studio& studio) {
         const auto mark = [&](Vec2 shift) {
             return Coverage(QuestionMark((exposure.PointOf(x, y) - face - shift) / size) * size);
         };
-        const Vec4 shadowed = Over(Ink(ShadowColor, 0.45f * mark({1, 0.5f})), Develop(exposure.At(x, y).front, skin.cover.color));
+        const Vec4 shadowed =
+            Over(Ink(ShadowColor, 0.45f * mark({1, 0.5f})), Develop(exposure.At(x, y).front, skin.cover.color));
         return Over(Ink(skin.cover.markColor, mark({0, 2.5f})), shadowed);
     };
     atlas.Add("StaticMask", Print(exposure, paint));
@@ -109,7 +110,8 @@ void AddBolt(AtlasWriter& atlas, const Skin& skin, const Studio& studio, int cap
 
     const auto paint = [&](int x, int y) {
         const Vec2 point = exposure.PointOf(x, y);
-        const float cast = 1 - glm::smoothstep(1 - ShadowBlur, 1 + ShadowBlur, glm::length((point - ShadowOffset) / base));
+        const float cast =
+            1 - glm::smoothstep(1 - ShadowBlur, 1 + ShadowBlur, glm::length((point - ShadowOffset) / base));
         const float contact = 1 - glm::smoothstep(0.9f, 1.08f, glm::length(point / base));
         const Vec4 shadow = Over(Ink(ShadowColor, 0.5f * contact), Ink(ShadowColor, 0.5f * cast));
         return Over(Develop(exposure.At(x, y).front, skin.bolt.color), shadow);

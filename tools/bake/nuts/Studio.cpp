@@ -119,7 +119,8 @@ Light Studio::Shade(const Solid& solid, Finish finish, Vec3 point) const {
         const float height = (point.y - solid.bottom) / (solid.top - solid.bottom);
         diffuse *= glm::mix(0.5f, 1.f, glm::smoothstep(-0.12f, 0.42f, height));
         // A glaze on the upper part of the sides.
-        const float side = glm::smoothstep(0.f, 0.6f, -normal.z - 0.7f * normal.x) * (1 - glm::smoothstep(0.3f, 0.9f, normal.y));
+        const float side =
+            glm::smoothstep(0.f, 0.6f, -normal.z - 0.7f * normal.x) * (1 - glm::smoothstep(0.3f, 0.9f, normal.y));
         gloss += 0.13f * side * open * open * glm::smoothstep(0.45f, 0.9f, height);
     } else {
         // Metal mirrors the room: a bright ceiling over a dark floor, and a window on the left.

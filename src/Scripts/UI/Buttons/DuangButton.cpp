@@ -1,8 +1,8 @@
 #include "Scripts/UI/Buttons/DuangButton.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Wait.h"

@@ -40,14 +40,15 @@ void Bind(GameObject& object, Action onClick) {
 
 void SendNoMoreMoveShow() {
     const LevelMode mode = GameController::LevelMode();
-    AnalysisManager::SendNormalEvent("no_more_move_pop_show", {
-                                                                  {"activity_id", AnalysisMediation::ToActivityID(mode)},
-                                                                  {"activity_name", AnalysisMediation::ToActivityName(mode)},
-                                                                  {"levelid", GameController::LevelIndex()},
-                                                                  {"rank_lid", AnalysisMediation::RankLid()},
-                                                                  {"is_add_screw", Flag(BoltAllowed())},
-                                                                  {"is_ad", Flag(BoltNeedsAd())},
-                                                              });
+    AnalysisManager::SendNormalEvent("no_more_move_pop_show",
+                                     {
+                                         {"activity_id", AnalysisMediation::ToActivityID(mode)},
+                                         {"activity_name", AnalysisMediation::ToActivityName(mode)},
+                                         {"levelid", GameController::LevelIndex()},
+                                         {"rank_lid", AnalysisMediation::RankLid()},
+                                         {"is_add_screw", Flag(BoltAllowed())},
+                                         {"is_ad", Flag(BoltNeedsAd())},
+                                     });
 }
 
 void SendClick(const char* result, bool isAd) {

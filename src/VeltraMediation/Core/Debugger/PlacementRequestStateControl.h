@@ -23,8 +23,14 @@ inline void ChangeToResumeState(const std::string& placementId, bool forever) {
     PlacementRequestStateDict[placementId] = forever ? State::ResumeForever : State::ResumeOnce;
 }
 
-inline bool IsPauseState(const std::string& placementId) { return StateOf(placementId) == State::Pause; }
-inline bool IsResumeState(const std::string& placementId) { return !IsPauseState(placementId); }
-inline bool IsResumeOnceState(const std::string& placementId) { return StateOf(placementId) == State::ResumeOnce; }
+inline bool IsPauseState(const std::string& placementId) {
+    return StateOf(placementId) == State::Pause;
+}
+inline bool IsResumeState(const std::string& placementId) {
+    return !IsPauseState(placementId);
+}
+inline bool IsResumeOnceState(const std::string& placementId) {
+    return StateOf(placementId) == State::ResumeOnce;
+}
 
 }  // namespace VeltraMediation::Core::MediationDebugger::PlacementRequestStateControl

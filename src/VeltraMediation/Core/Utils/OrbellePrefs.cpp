@@ -38,7 +38,8 @@ void SetLong(const std::string& key, std::int64_t value) {
 }
 
 std::int64_t GetLong(const std::string& key, std::int64_t fallback) {
-    if (const auto value = Engine::Strings::Parse<std::int64_t>(GetString(key, std::to_string(fallback)))) return *value;
+    if (const auto value = Engine::Strings::Parse<std::int64_t>(GetString(key, std::to_string(fallback))))
+        return *value;
     throw std::runtime_error("The preference " + key + " is not a whole number.");
 }
 

@@ -29,9 +29,10 @@ bool IsIdPair(std::string_view part) {
 }
 
 // In the order of Device::SystemLanguage. The server expects "in" and both spellings of Chinese as they are.
-constexpr std::array LanguageCodes{"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
-                                   "fr", "de", "el", "he", "hu", "is", "in", "it", "ja", "ko", "lv", "lt", "no", "pl",
-                                   "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh_CN", "zh-HK"};
+constexpr std::array LanguageCodes{"af", "ar", "eu", "be", "bg", "ca", "zh", "cs",    "da",   "nl", "en",
+                                   "et", "fo", "fi", "fr", "de", "el", "he", "hu",    "is",   "in", "it",
+                                   "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",    "ru",   "sr", "sk",
+                                   "sl", "es", "sv", "th", "tr", "uk", "vi", "zh_CN", "zh-HK"};
 static_assert(LanguageCodes.size() == static_cast<std::size_t>(Device::SystemLanguage::ChineseTraditional) + 1);
 
 }  // namespace
@@ -63,9 +64,12 @@ std::string LanguageUtil::GetLanguageCode() {
 
 std::string NetworkUtils::GetNetworkStatus() {
     switch (Device::InternetReachability()) {
-        case Device::Reachability::NotReachable: return "None";
-        case Device::Reachability::CarrierDataNetwork: return "Mobile";
-        case Device::Reachability::LocalAreaNetwork: return "WIFI";
+        case Device::Reachability::NotReachable:
+            return "None";
+        case Device::Reachability::CarrierDataNetwork:
+            return "Mobile";
+        case Device::Reachability::LocalAreaNetwork:
+            return "WIFI";
     }
     return "Unknown";
 }

@@ -11,8 +11,9 @@ namespace VeltraMediation::Core {
 using namespace Engine;
 
 Task<> CancellationWaitForSeconds::Wait() const {
-    return WaitUntil(
-        [source = _source, deadline = Time::Now() + _seconds] { return source.IsCancelled() || Time::Now() >= deadline; });
+    return WaitUntil([source = _source, deadline = Time::Now() + _seconds] {
+        return source.IsCancelled() || Time::Now() >= deadline;
+    });
 }
 
 Task<> WaitForFrames(int frameCount) {

@@ -60,17 +60,20 @@ public:
     }
 
     void OnSingleRequestEvent(const BaseRequest& request, const CsConfProvider::Conf& conf) const {
-        if (request.AdParam->Platform() != Platform::Admob || conf.CsPlatform != Platform::Admob) return SendEvent("adslog_request", {});
+        if (request.AdParam->Platform() != Platform::Admob || conf.CsPlatform != Platform::Admob)
+            return SendEvent("adslog_request", {});
         const AdParameters& selected = conf.OptimizedSelectCsPlatformRequests;
         const auto place = std::ranges::find(selected, request.AdParam);
-        SendEvent("adslog_request", {{"admob_cs_tier", conf.Level}, {"cs_order", place == selected.end() ? -1 : place - selected.begin()}});
+        SendEvent("adslog_request", {{"admob_cs_tier", conf.Level},
+                                     {"cs_order", place == selected.end() ? -1 : place - selected.begin()}});
     }
 
     void OnSingleBiddingSuccessEvent(IMediationAd& bid) {
         SendEvent("adslog_bidding_response", {{"duration", GetTimestamps() - _requestTime}});
         bid.OnBiddingCreativeRequestEvent += [self = shared_from_this()](RequestFacebookCreativeReason reason) {
             const bool waited = reason == RequestFacebookCreativeReason::AfterWaiting;
-            self->SendEvent("adslog_bidding_ad_request", {{"request_opportunity", waited ? "after_waiting" : "win_before_waiting"}});
+            self->SendEvent("adslog_bidding_ad_request",
+                            {{"request_opportunity", waited ? "after_waiting" : "win_before_waiting"}});
         };
     }
 
@@ -83,13 +86,15 @@ public:
     void OnSingleLoadedEvent(IMediationAd& ad) {
         _fillTime = GetTimestamps();
         SendWithValue("adslog_filled", {{"duration", _fillTime - _requestTime}}, ad);
-        ad.OnCallShowMethodEvent += [self = shared_from_this(), &ad] { self->FollowShow(dynamic_cast<IFullScreenAd&>(ad)); };
+        ad.OnCallShowMethodEvent +=
+            [self = shared_from_this(), &ad] { self->FollowShow(dynamic_cast<IFullScreenAd&>(ad)); };
     }
 
 private:
     void FollowShow(IFullScreenAd& ad) {
         const auto self = shared_from_this();
-        ad.Content().OnAdFailedToShowEvent += {&ad, [self](ErrorClient error) { self->OnAdsError(AdsErrorType::ImpressionError, *error); }};
+        ad.Content().OnAdFailedToShowEvent +=
+            {&ad, [self](ErrorClient error) { self->OnAdsError(AdsErrorType::ImpressionError, *error); }};
         ad.Content().OnAdImpressionEvent += {&ad, [self, &ad] { self->OnImpression(ad); }};
         ad.Content().OnAdClickedEvent += {&ad, [self, &ad] { self->OnClick(ad); }};
     }
@@ -104,18 +109,21 @@ private:
     }
 
     void OnClick(const IMediationAd& ad) const {
-        SendEvent("adslog_click", {{"scene", ad.GetImpressionScene()}, {"duration", _impressionTime ? GetTimestamps() - *_impressionTime : -1}});
+        SendEvent("adslog_click", {{"scene", ad.GetImpressionScene()},
+                                   {"duration", _impressionTime ? GetTimestamps() - *_impressionTime : -1}});
     }
 
     void SendWithValue(const char* eventName, EventParameters own, const IMediationAd& ad) const {
         const Platform platform = ad.AdParam()->Platform();
-        if ((platform == Platform::Admob || platform == Platform::Applovin) && ad.GetValue() > 0) own.emplace_back("filled_value", ad.GetValue());
+        if ((platform == Platform::Admob || platform == Platform::Applovin) && ad.GetValue() > 0)
+            own.emplace_back("filled_value", ad.GetValue());
         SendEvent(eventName, std::move(own));
     }
 
     void SendEvent(const char* eventName, EventParameters own) const {
         own.insert(own.begin(), _baseParameters.begin(), _baseParameters.end());
-        AdsLogAnalyticsExecutor::Execute([eventName, own = std::move(own)] { Analytics::AnalysisModule::SendEvent(eventName, own); });
+        AdsLogAnalyticsExecutor::Execute(
+            [eventName, own = std::move(own)] { Analytics::AnalysisModule::SendEvent(eventName, own); });
     }
 
     EventParameters _baseParameters;
@@ -131,8 +139,11 @@ void AdsLogEventHandler::BeforeGroupRequestListStart(const GroupRequests& groups
     using Ad = std::shared_ptr<IMediationAd>;
     for (const auto& group : groups) {
         // It goes with the group's handlers, when the group has its result.
-        const auto units = std::make_shared<std::map<std::pair<int, std::string>, std::shared_ptr<SingleAdLogEventHandler>>>();
-        const auto handlerOf = [units](const AdParameter& unit) -> auto& { return (*units)[{unit.AdStep(), unit.SdkUnitId()}]; };
+        const auto units =
+            std::make_shared<std::map<std::pair<int, std::string>, std::shared_ptr<SingleAdLogEventHandler>>>();
+        const auto handlerOf = [units](const AdParameter& unit) -> auto& {
+            return (*units)[{unit.AdStep(), unit.SdkUnitId()}];
+        };
         const auto onError = [handlerOf](AdsErrorType type) {
             return [=](BaseRequest& request, const ErrorClient& error) {
                 if (const auto& handler = handlerOf(*request.AdParam)) handler->OnAdsError(type, *error);
@@ -140,9 +151,10 @@ void AdsLogEventHandler::BeforeGroupRequestListStart(const GroupRequests& groups
         };
 
         group->OnSingleRequestEvent += {this, [this, handlerOf](BaseRequest& request) {
-            const auto handler = handlerOf(*request.AdParam) = std::make_shared<SingleAdLogEventHandler>(*ReqParam, *request.AdParam);
-            handler->OnSingleRequestEvent(request, _csConf);
-        }};
+                                            const auto handler = handlerOf(*request.AdParam) =
+                                                std::make_shared<SingleAdLogEventHandler>(*ReqParam, *request.AdParam);
+                                            handler->OnSingleRequestEvent(request, _csConf);
+                                        }};
         group->OnSingleBiddingSuccessEvent += [handlerOf](const Ad& bid) {
             if (const auto& handler = handlerOf(*bid->AdParam())) handler->OnSingleBiddingSuccessEvent(*bid);
         };

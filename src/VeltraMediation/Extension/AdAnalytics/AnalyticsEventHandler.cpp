@@ -43,11 +43,13 @@ void AddAd(EventParameters& parameters, std::string_view eventName, const IMedia
         AddIfAny(parameters, "network_name", ad.ExtraData.NetworkName);
         AddIfAny(parameters, "network_placement", ad.ExtraData.NetworkPlacement);
     }
-    if (!isTrigger && request.ExtraLocalParams) AddIfAny(parameters, "current_lid", request.ExtraLocalParams->currentLid);
+    if (!isTrigger && request.ExtraLocalParams)
+        AddIfAny(parameters, "current_lid", request.ExtraLocalParams->currentLid);
 }
 
 // Either pointer may be null.
-void SendEvent(std::string eventName, const RequestParameter* request, const IMediationAd* ad, EventParameters parameters) {
+void SendEvent(std::string eventName, const RequestParameter* request, const IMediationAd* ad,
+               EventParameters parameters) {
     if (request) {
         parameters.emplace_back("request_key", request->RequestKey);
         parameters.emplace_back("placement_id", request->PlacementId);
@@ -93,7 +95,8 @@ auto NeighboursOf(const IMediationAd& ad) {
 
     std::vector<PlatformMedium> candidates;
     for (const PlatformMedium& medium : request.Controller.ad) {
-        const bool requested = group && std::ranges::any_of(group->GetRequests(), [&](const auto& unit) { return isUnit(medium, *unit); });
+        const bool requested =
+            group && std::ranges::any_of(group->GetRequests(), [&](const auto& unit) { return isUnit(medium, *unit); });
         if (isUnit(medium, *ad.AdParam()) || (medium.platform_id == Platform::Admob && (requested || !onlyRequested))) {
             candidates.push_back(medium);
         }
@@ -116,7 +119,8 @@ void SendBiEvent(const char* eventName, const IMediationAd& ad, const EventParam
 }  // namespace
 
 std::string AnalyticsEventHandler::GenerateEventName(ADStyle adStyle, std::string_view action) {
-    if (ADStyleName::StyleName(adStyle).empty()) throw std::invalid_argument("The style [" + Engine::EnumName(adStyle) + "] is not support.");
+    if (ADStyleName::StyleName(adStyle).empty())
+        throw std::invalid_argument("The style [" + Engine::EnumName(adStyle) + "] is not support.");
     // Reports are built on this spelling.
     if (adStyle == ADStyle::Reward && action == "display_failed") action = "display_faile";
     return fmt::format("{}_ad_{}", ADStyleName::StyleName(adStyle), action);
@@ -149,13 +153,17 @@ void AnalyticsEventHandler::OnAdRequest(const RequestParameter& reqParam) {
 void AnalyticsEventHandler::OnAdLoaded(const IMediationAd& ad, std::int64_t costTime) {
     const RequestParameter& request = *ad.ReqParam();
     if (request.Style == ADStyle::Banner) return;
-    SendEvent(GenerateEventName(request.Style, "fill"), &request, &ad, {{"request_scene", request.GetScene()}, {"request_time", costTime}});
+    SendEvent(GenerateEventName(request.Style, "fill"), &request, &ad,
+              {{"request_scene", request.GetScene()}, {"request_time", costTime}});
 }
 
-void AnalyticsEventHandler::OnAdLoadFailed(const RequestParameter& reqParam, std::int64_t costTime, const IAdErrorClient& errorClient) {
+void AnalyticsEventHandler::OnAdLoadFailed(const RequestParameter& reqParam, std::int64_t costTime,
+                                           const IAdErrorClient& errorClient) {
     if (reqParam.Style == ADStyle::Banner) return;
     SendEvent(GenerateEventName(reqParam.Style, "failed"), &reqParam, nullptr,
-              {{"request_scene", reqParam.GetScene()}, {"request_time", costTime}, {"error_massage", ConcatErrorMessage(errorClient)}});
+              {{"request_scene", reqParam.GetScene()},
+               {"request_time", costTime},
+               {"error_massage", ConcatErrorMessage(errorClient)}});
 }
 
 void AnalyticsEventHandler::OnFullScreenTrigger(const FullScreenTrigger& trigger) {
@@ -208,8 +216,10 @@ void AnalyticsEventHandler::OnAdClick(const IMediationAd& ad) {
     SendBiEvent("bi_ad_click", ad, time);
 }
 
-void AnalyticsEventHandler::OnAdPaid(const IMediationAd& ad, const AdValue& adValue, const std::optional<ExtraParams>& extraParams) {
-    EventParameters parameters = {{"revenue", adValue.Value}, {"currency", adValue.CurrencyCode.empty() ? "unknown" : adValue.CurrencyCode}};
+void AnalyticsEventHandler::OnAdPaid(const IMediationAd& ad, const AdValue& adValue,
+                                     const std::optional<ExtraParams>& extraParams) {
+    EventParameters parameters = {{"revenue", adValue.Value},
+                                  {"currency", adValue.CurrencyCode.empty() ? "unknown" : adValue.CurrencyCode}};
     if (extraParams && ad.AdParam()->Platform() == Platform::Applovin) {
         parameters.emplace_back("network_id", std::to_string(extraParams->NetworkId));
         AddIfAny(parameters, "network_name", extraParams->NetworkName);

@@ -13,19 +13,22 @@ public:
     static std::string GenerateEventName(ADStyle adStyle, std::string_view action);
     // "CODE_MESSAGE", cut to `units`.
     static std::string ConcatErrorMessage(const IAdErrorClient& error, std::size_t units = 100);
-    // Facebook tells no revenue, so it is guessed from the eCPMs ranked around the ad, which are -1 where there is none.
+    // Facebook tells no revenue, so it is guessed from the eCPMs ranked around the ad, which are -1 where there is
+    // none.
     static std::int64_t EstimateMicros(double higher, double lower, double configured);
 
     void OnLoadAdSingle(ADStyle adStyle) override;
     void OnAdRequest(const RequestParameter& reqParam) override;
     void OnAdLoaded(const IMediationAd& ad, std::int64_t costTime) override;
-    void OnAdLoadFailed(const RequestParameter& reqParam, std::int64_t costTime, const IAdErrorClient& errorClient) override;
+    void OnAdLoadFailed(const RequestParameter& reqParam, std::int64_t costTime,
+                        const IAdErrorClient& errorClient) override;
     void OnFullScreenTrigger(const FullScreenTrigger& trigger) override;
     void OnAdShow(const IMediationAd& ad) override;
     void OnAdDisplayFailed(const IMediationAd& ad, const IAdErrorClient& errorClient) override;
     void OnAdImpression(const IMediationAd& ad) override;
     void OnAdClick(const IMediationAd& ad) override;
-    void OnAdPaid(const IMediationAd& ad, const AdValue& adValue, const std::optional<ExtraParams>& extraParams) override;
+    void OnAdPaid(const IMediationAd& ad, const AdValue& adValue,
+                  const std::optional<ExtraParams>& extraParams) override;
     void OnRewardOver(const IMediationAd& ad, bool hadGotReward) override;
     void OnAdClose(const IMediationAd& ad) override;
 

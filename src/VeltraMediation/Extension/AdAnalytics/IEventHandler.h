@@ -27,13 +27,15 @@ public:
     virtual void OnLoadAdSingle(ADStyle adStyle) = 0;
     virtual void OnAdRequest(const RequestParameter& reqParam) = 0;
     virtual void OnAdLoaded(const IMediationAd& ad, std::int64_t costTime) = 0;
-    virtual void OnAdLoadFailed(const RequestParameter& reqParam, std::int64_t costTime, const IAdErrorClient& errorClient) = 0;
+    virtual void OnAdLoadFailed(const RequestParameter& reqParam, std::int64_t costTime,
+                                const IAdErrorClient& errorClient) = 0;
     virtual void OnFullScreenTrigger(const FullScreenTrigger& trigger) = 0;
     virtual void OnAdShow(const IMediationAd& ad) = 0;
     virtual void OnAdDisplayFailed(const IMediationAd& ad, const IAdErrorClient& errorClient) = 0;
     virtual void OnAdImpression(const IMediationAd& ad) = 0;
     virtual void OnAdClick(const IMediationAd& ad) = 0;
-    virtual void OnAdPaid(const IMediationAd& ad, const AdValue& adValue, const std::optional<ExtraParams>& extraParams) = 0;
+    virtual void OnAdPaid(const IMediationAd& ad, const AdValue& adValue,
+                          const std::optional<ExtraParams>& extraParams) = 0;
     virtual void OnRewardOver(const IMediationAd& ad, bool hadGotReward) = 0;
     virtual void OnAdClose(const IMediationAd& ad) = 0;
 };

@@ -34,17 +34,21 @@ void ReportContent(IMediationAd& ad) {
     if (style != ADStyle::Banner) Handler().OnAdShow(ad);
     ad.Content().OnAdImpressionEvent += {&ad, [&ad] { Handler().OnAdImpression(ad); }};
     ad.Content().OnAdClickedEvent += {&ad, [&ad] { Handler().OnAdClick(ad); }};
-    ad.Content().OnAdPaidEvent += {&ad, [&ad](const AdValue& value, const auto& extras) { Handler().OnAdPaid(ad, value, extras); }};
+    ad.Content().OnAdPaidEvent +=
+        {&ad, [&ad](const AdValue& value, const auto& extras) { Handler().OnAdPaid(ad, value, extras); }};
 
     auto* fullScreen = dynamic_cast<IFullScreenAd*>(&ad);
     if (!fullScreen) return;
     const auto rewarded = std::make_shared<bool>(false);
-    fullScreen->Content().OnAdFailedToShowEvent += {&ad, [&ad](ErrorClient error) { Handler().OnAdDisplayFailed(ad, *error); }};
+    fullScreen->Content().OnAdFailedToShowEvent +=
+        {&ad, [&ad](ErrorClient error) { Handler().OnAdDisplayFailed(ad, *error); }};
     fullScreen->Content().OnUserEarnedRewardEvent += {&ad, [rewarded](const Reward&) { *rewarded = true; }};
-    fullScreen->Content().OnAdClosedEvent += {&ad, [=, &ad] { style == ADStyle::Reward ? Handler().OnRewardOver(ad, *rewarded) : Handler().OnAdClose(ad); }};
+    fullScreen->Content().OnAdClosedEvent +=
+        {&ad, [=, &ad] { style == ADStyle::Reward ? Handler().OnRewardOver(ad, *rewarded) : Handler().OnAdClose(ad); }};
 }
 
-void LogBehavior(const IMediationAd& ad, const char* behavior, const AdValue* paid = nullptr, const IAdErrorClient* error = nullptr) {
+void LogBehavior(const IMediationAd& ad, const char* behavior, const AdValue* paid = nullptr,
+                 const IAdErrorClient* error = nullptr) {
     L::Do("Out", behavior, ad.ReqParam().get(), ad.AdParam().get(), ad.GetValue(), paid, error);
 }
 
@@ -53,14 +57,16 @@ void LogContent(IMediationAd& ad) {
         event += {&ad, [&ad, behavior](const auto&...) { LogBehavior(ad, behavior); }};
     };
     LogBehavior(ad, "CallShowAd");
-    ad.Content().OnAdPaidEvent += {&ad, [&ad](const AdValue& value, const auto&) { LogBehavior(ad, "OnAdPaid", &value); }};
+    ad.Content().OnAdPaidEvent +=
+        {&ad, [&ad](const AdValue& value, const auto&) { LogBehavior(ad, "OnAdPaid", &value); }};
     logAs(ad.Content().OnAdImpressionEvent, "OnAdImpression");
     logAs(ad.Content().OnAdClickedEvent, "OnAdClicked");
     if (auto* banner = dynamic_cast<IBannerAd*>(&ad)) {
         logAs(banner->Content().OnAdDetailOpenedEvent, "OnAdDetailOpened");
         logAs(banner->Content().OnAdDetailClosedEvent, "OnAdDetailClose");
     } else if (auto* fullScreen = dynamic_cast<IFullScreenAd*>(&ad)) {
-        fullScreen->Content().OnAdFailedToShowEvent += {&ad, [&ad](ErrorClient error) { LogBehavior(ad, "OnAdFailedToShow", nullptr, error.get()); }};
+        fullScreen->Content().OnAdFailedToShowEvent +=
+            {&ad, [&ad](ErrorClient error) { LogBehavior(ad, "OnAdFailedToShow", nullptr, error.get()); }};
         logAs(fullScreen->Content().OnAdClosedEvent, "OnAdClosed");
         logAs(fullScreen->Content().OnUserEarnedRewardEvent, "OnUserEarnedReward");
     }
@@ -97,18 +103,23 @@ void MediationAnalyticApi::CallShowBannerEveryTime(const std::shared_ptr<IBanner
     if (ad && ad->ReqParam()->Style == ADStyle::Banner) Handler().OnAdShow(*ad);
 }
 
-void MediationAnalyticApi::LoadBanner(std::shared_ptr<BannerRequestParameter> reqParam, SessionCallback onSessionCallback) {
+void MediationAnalyticApi::LoadBanner(std::shared_ptr<BannerRequestParameter> reqParam,
+                                      SessionCallback onSessionCallback) {
     OriginApi->LoadBanner(reqParam, Reported(reqParam, std::move(onSessionCallback)));
 }
 
-std::shared_ptr<IAdPopper> MediationAnalyticApi::LoadInterstitial(std::shared_ptr<RequestParameter> reqParam, SingleLoadedCallback onSingleLoadedEvent,
+std::shared_ptr<IAdPopper> MediationAnalyticApi::LoadInterstitial(std::shared_ptr<RequestParameter> reqParam,
+                                                                  SingleLoadedCallback onSingleLoadedEvent,
                                                                   SessionCallback onSessionCallback) {
-    return OriginApi->LoadInterstitial(reqParam, std::move(onSingleLoadedEvent), Reported(reqParam, std::move(onSessionCallback)));
+    return OriginApi->LoadInterstitial(reqParam, std::move(onSingleLoadedEvent),
+                                       Reported(reqParam, std::move(onSessionCallback)));
 }
 
-std::shared_ptr<IAdPopper> MediationAnalyticApi::LoadReward(std::shared_ptr<RequestParameter> reqParam, SingleLoadedCallback onSingleLoadedEvent,
+std::shared_ptr<IAdPopper> MediationAnalyticApi::LoadReward(std::shared_ptr<RequestParameter> reqParam,
+                                                            SingleLoadedCallback onSingleLoadedEvent,
                                                             SessionCallback onSessionCallback) {
-    return OriginApi->LoadReward(reqParam, std::move(onSingleLoadedEvent), Reported(reqParam, std::move(onSessionCallback)));
+    return OriginApi->LoadReward(reqParam, std::move(onSingleLoadedEvent),
+                                 Reported(reqParam, std::move(onSessionCallback)));
 }
 
 }  // namespace VeltraMediation::Core

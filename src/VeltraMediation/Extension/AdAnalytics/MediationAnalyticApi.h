@@ -19,9 +19,11 @@ public:
     static void CallShowBannerEveryTime(const std::shared_ptr<IBannerAd>& ad);
 
     void LoadBanner(std::shared_ptr<BannerRequestParameter> reqParam, SessionCallback onSessionCallback) override;
-    std::shared_ptr<IAdPopper> LoadInterstitial(std::shared_ptr<RequestParameter> reqParam, SingleLoadedCallback onSingleLoadedEvent,
+    std::shared_ptr<IAdPopper> LoadInterstitial(std::shared_ptr<RequestParameter> reqParam,
+                                                SingleLoadedCallback onSingleLoadedEvent,
                                                 SessionCallback onSessionCallback) override;
-    std::shared_ptr<IAdPopper> LoadReward(std::shared_ptr<RequestParameter> reqParam, SingleLoadedCallback onSingleLoadedEvent,
+    std::shared_ptr<IAdPopper> LoadReward(std::shared_ptr<RequestParameter> reqParam,
+                                          SingleLoadedCallback onSingleLoadedEvent,
                                           SessionCallback onSessionCallback) override;
 };
 

@@ -55,16 +55,18 @@ const FieldInfo& FieldHandler::GetField(const Type& type, const std::string& fie
     return GetField(*type.base, fieldName, bindingAttr);
 }
 
-std::any FieldHandler::GetFieldValue(const Type& type, void* instance, const std::string& fieldName, BindingFlags bindingAttr) {
+std::any FieldHandler::GetFieldValue(const Type& type, void* instance, const std::string& fieldName,
+                                     BindingFlags bindingAttr) {
     return GetField(type, fieldName, bindingAttr).get(instance);
 }
 
-void FieldHandler::SetFieldValue(const Type& type, void* instance, const std::string& fieldName, const std::any& value, BindingFlags bindingAttr) {
+void FieldHandler::SetFieldValue(const Type& type, void* instance, const std::string& fieldName, const std::any& value,
+                                 BindingFlags bindingAttr) {
     GetField(type, fieldName, bindingAttr).set(instance, value);
 }
 
-std::any MethodHandler::InvokeMethod(const Type& type, void* instance, const std::string& methodName, const Arguments& args,
-                                     const NamedArguments& namedArgs, BindingFlags bindingAttr) {
+std::any MethodHandler::InvokeMethod(const Type& type, void* instance, const std::string& methodName,
+                                     const Arguments& args, const NamedArguments& namedArgs, BindingFlags bindingAttr) {
     for (const Type* owner = &type; owner; owner = owner->base) {
         for (const MethodInfo& method : owner->methods) {
             if (!Matches(method, methodName, bindingAttr)) continue;

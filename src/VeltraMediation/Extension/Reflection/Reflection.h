@@ -67,7 +67,8 @@ namespace FieldHandler {
 
 const FieldInfo& GetField(const Type& type, const std::string& fieldName, BindingFlags bindingAttr);
 std::any GetFieldValue(const Type& type, void* instance, const std::string& fieldName, BindingFlags bindingAttr);
-void SetFieldValue(const Type& type, void* instance, const std::string& fieldName, const std::any& value, BindingFlags bindingAttr);
+void SetFieldValue(const Type& type, void* instance, const std::string& fieldName, const std::any& value,
+                   BindingFlags bindingAttr);
 
 inline std::any GetInstanceFieldValue(Instance instance, const std::string& fieldName) {
     return GetFieldValue(instance.type, instance.object, fieldName, BindingFlags::Instance);
@@ -94,10 +95,12 @@ using NamedArguments = std::map<std::string, std::any>;
 std::any InvokeMethod(const Type& type, void* instance, const std::string& methodName, const Arguments& args,
                       const NamedArguments& namedArgs, BindingFlags bindingAttr);
 
-inline std::any InvokeInstanceMethod(Instance instance, const std::string& methodName, const Arguments& args, const NamedArguments& namedArgs = {}) {
+inline std::any InvokeInstanceMethod(Instance instance, const std::string& methodName, const Arguments& args,
+                                     const NamedArguments& namedArgs = {}) {
     return InvokeMethod(instance.type, instance.object, methodName, args, namedArgs, BindingFlags::Instance);
 }
-inline std::any InvokeStaticMethod(const Type& type, const std::string& methodName, const Arguments& args, const NamedArguments& namedArgs = {}) {
+inline std::any InvokeStaticMethod(const Type& type, const std::string& methodName, const Arguments& args,
+                                   const NamedArguments& namedArgs = {}) {
     return InvokeMethod(type, nullptr, methodName, args, namedArgs, BindingFlags::Static);
 }
 

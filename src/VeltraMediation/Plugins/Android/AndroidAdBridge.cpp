@@ -17,7 +17,8 @@ namespace VeltraSyncContext = Async::Dispatcher::VeltraSyncContext;
 template <class Result = void, class... Args>
 Result Call(std::string_view method, Args&&... args) {
     VeltraSyncContext::CheckVeltraContext();
-    return Java::Class("com.veltra3d.ads.plugins.AndroidBridge").CallStatic<Result>(method, std::forward<Args>(args)...);
+    return Java::Class("com.veltra3d.ads.plugins.AndroidBridge")
+        .CallStatic<Result>(method, std::forward<Args>(args)...);
 }
 
 std::shared_ptr<Java::Proxy> StartProxy(InitializedCallback callback) {
@@ -30,10 +31,14 @@ std::shared_ptr<Java::Proxy> StartProxy(InitializedCallback callback) {
 
 std::string CallbackInterface(ADStyle style) {
     switch (style) {
-        case ADStyle::Banner: return "com.veltra3d.ads.plugins.transform.VeltraBannerCallback2";
-        case ADStyle::Interstitial: return "com.veltra3d.ads.plugins.transform.VeltraInterstitialCallback2";
-        case ADStyle::Reward: return "com.veltra3d.ads.plugins.transform.VeltraRewardCallback2";
-        default: throw NotSupported(Engine::EnumName(style));
+        case ADStyle::Banner:
+            return "com.veltra3d.ads.plugins.transform.VeltraBannerCallback2";
+        case ADStyle::Interstitial:
+            return "com.veltra3d.ads.plugins.transform.VeltraInterstitialCallback2";
+        case ADStyle::Reward:
+            return "com.veltra3d.ads.plugins.transform.VeltraRewardCallback2";
+        default:
+            throw NotSupported(Engine::EnumName(style));
     }
 }
 
@@ -175,7 +180,8 @@ void Plugin_Initialize(bool testMode, bool debugMode, InitializedCallback callba
 void Platform_Initialize(const PlatformInfo& platformInfo, InitializedCallback callback) {
     const Platform platform = platformInfo.platformId;
     Call("Platform_Initialize", platform, platformInfo.GetAppKey(), StartProxy([platform, callback](bool succeed) {
-             L::I(fmt::format("平台{}初始化回调完成，结果为：{}", Engine::EnumName(platform), Engine::Strings::ToText(succeed)));
+             L::I(fmt::format("平台{}初始化回调完成，结果为：{}", Engine::EnumName(platform),
+                              Engine::Strings::ToText(succeed)));
              if (callback) callback(succeed);
          }));
 }

@@ -53,7 +53,8 @@ std::string BuildKey4BannerMargins(const ADSize& size) {
 }
 
 void SetVerticalMargins(const ADSize& size, int top, int bottom) {
-    Plugin_SetExtraParameter(GroupId4BannerMargins, BuildKey4BannerMargins(size), fmt::format("0,{},0,{}", top, bottom));
+    Plugin_SetExtraParameter(GroupId4BannerMargins, BuildKey4BannerMargins(size),
+                             fmt::format("0,{},0,{}", top, bottom));
 }
 
 VerticalMargins GetVerticalMargins(const ADSize& size) {
@@ -114,7 +115,8 @@ DeviceMirror DeviceMirror::FromJson(std::string_view deviceInfo) {
 }
 
 const DeviceMirror& AppInfo() {
-    static const auto& info = *new DeviceMirror(DeviceMirror::FromJson(PluginManagerHelper::GetDeviceInfo().value_or("")));
+    static const auto& info =
+        *new DeviceMirror(DeviceMirror::FromJson(PluginManagerHelper::GetDeviceInfo().value_or("")));
     return info;
 }
 

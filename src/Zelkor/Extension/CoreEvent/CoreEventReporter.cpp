@@ -18,8 +18,8 @@ Engine::Task<> CoreEventReporter::Start() {
     std::vector<std::string> queued;
     Engine::Connection queueing;
     if (analysis) {
-        queueing =
-            analysis->OnSendEvent.Connect([&](IAnalysis&, const EventInfo& event) { queued.push_back(event.EventName); });
+        queueing = analysis->OnSendEvent.Connect(
+            [&](IAnalysis&, const EventInfo& event) { queued.push_back(event.EventName); });
     }
 
     const auto fetch = co_await Core::Zel::Require<IRemoteConfig>().GetFetchResultAsync(RemoteSource::Firebase);

@@ -57,9 +57,12 @@ bool ECpmRecord::CheckRevenue(double revenue, AdFormat adFormat) {
 
 ECpmInfo& ECpmRecord::InfoOf(AdFormat adFormat) {
     switch (adFormat) {
-        case AdFormat::Banner: return bannerInfo;
-        case AdFormat::Interstitial: return interstitialInfo;
-        case AdFormat::Reward: return rewardedInfo;
+        case AdFormat::Banner:
+            return bannerInfo;
+        case AdFormat::Interstitial:
+            return interstitialInfo;
+        case AdFormat::Reward:
+            return rewardedInfo;
     }
     throw std::out_of_range("adFormat");
 }

@@ -33,10 +33,14 @@ std::optional<T> ReadRemote(const std::string& key) {
 
 AdFormat GetAdFormat(ADStyle adStyle) {
     switch (adStyle) {
-        case ADStyle::Banner: return AdFormat::Banner;
-        case ADStyle::Interstitial: return AdFormat::Interstitial;
-        case ADStyle::Reward: return AdFormat::Reward;
-        default: throw std::out_of_range("adStyle");
+        case ADStyle::Banner:
+            return AdFormat::Banner;
+        case ADStyle::Interstitial:
+            return AdFormat::Interstitial;
+        case ADStyle::Reward:
+            return AdFormat::Reward;
+        default:
+            throw std::out_of_range("adStyle");
     }
 }
 

@@ -25,7 +25,8 @@ void RevenueInfo::AddValue(double revenue, int networkId, double hours, const Ou
     if (TotalRevenue < Condition->value_threshold) return;
 
     Logger::Info("[" + EventName + "] Ac");
-    for (int shots = DrawShots(Condition->multi_shots_rate); shots > 0; --shots) SendEvent(TotalRevenue, hours, outlets);
+    for (int shots = DrawShots(Condition->multi_shots_rate); shots > 0; --shots)
+        SendEvent(TotalRevenue, hours, outlets);
     Logger::Debug("UacTest:价值发送成功");
     IsAced = true;
     TotalRevenue = 0;

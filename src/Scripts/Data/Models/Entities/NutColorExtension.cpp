@@ -15,10 +15,10 @@ struct Look {
 };
 
 constexpr Look Looks[] = {
-    {Red, 0xFA6251, "红色"},           {Blue, 0x3C81EE, "蓝色"},          {Yellow, 0xFFCD66, "黄色"},
-    {DarkGreen, 0x1ED970, "深绿色"},   {Purple, 0x8944D6, "紫色"},        {LightBlue, 0x45CFE9, "浅蓝色"},
-    {Orange, 0xFF884C, "橘色"},        {RoseRed, 0xDB3BA9, "玫红色"},     {LightPurple, 0xBEA1EE, "浅紫色"},
-    {Brown, 0xE97D45, "棕色"},         {Rose, 0xDB7CA7, "粉红色"},        {LightGreen, 0xAFEC61, "浅绿色"},
+    {Red, 0xFA6251, "红色"},         {Blue, 0x3C81EE, "蓝色"},      {Yellow, 0xFFCD66, "黄色"},
+    {DarkGreen, 0x1ED970, "深绿色"}, {Purple, 0x8944D6, "紫色"},    {LightBlue, 0x45CFE9, "浅蓝色"},
+    {Orange, 0xFF884C, "橘色"},      {RoseRed, 0xDB3BA9, "玫红色"}, {LightPurple, 0xBEA1EE, "浅紫色"},
+    {Brown, 0xE97D45, "棕色"},       {Rose, 0xDB7CA7, "粉红色"},    {LightGreen, 0xAFEC61, "浅绿色"},
     {Hide, 0x3E4042, "灰色"},
 };
 

@@ -98,7 +98,6 @@ bool IsBlankOrComment(std::string_view line) {
 }
 
 NormalLevel ParseBoard(std::string_view text) {
-
     NormalLevel level{.boltHeight = PopNumber(text, fmt::format("a height of 1 to {}", MaxHeight), 1, MaxHeight)};
     for (auto word = PopWord(text); !word.empty(); word = PopWord(text)) {
         level.bolts.push_back(ParseBolt(word, level.boltHeight));
