@@ -95,6 +95,10 @@ TEST_F(Dioramas, AllOfThemCanBeBuiltInTurn) {
     EXPECT_EQ(SceneModelSettings::Config().GetSceneModelState(SceneModelSettings::SceneCount() + 1), 1);
     EXPECT_EQ(Loader().ActiveIndex(), SceneModelSettings::SceneCount());
     EXPECT_TRUE(game.Look().FindButton(Home::Play)) << "The overlay has come back.";
+
+    game.Click(Home::Right);
+    Home::WaitUntilIdle(game);
+    EXPECT_EQ(Loader().ActiveIndex(), SceneModelSettings::SceneCount() + 1) << "Coming Soon";
 }
 
 TEST_F(Row, AStepHandsOverTheSwingTheLightAndTheBackdrop) {
