@@ -53,9 +53,10 @@ TEST(AnalysisLevels, LoadWithoutTheSpecialList) {
     EXPECT_EQ(Record(1, LevelMode::Classic).startNum, 4);
 }
 
-TEST(AnalysisLevels, LoadNothingWithoutTheClassicList) {
-    StartWithFile(R"({"analysisSpecialDataList": [{"index": 1, "startNum": 4}]})");
-    EXPECT_EQ(Record(1, LevelMode::Special).startNum, 0);
+TEST(AnalysisLevels, LoadWithoutTheClassicList) {
+    StartWithFile(R"({"analysisLevelDataList": null, "analysisSpecialDataList": [{"index": 1, "startNum": 4}]})");
+    EXPECT_EQ(Record(1, LevelMode::Special).startNum, 4);
+    EXPECT_EQ(Record(1, LevelMode::Classic).startNum, 0);
 }
 
 }  // namespace

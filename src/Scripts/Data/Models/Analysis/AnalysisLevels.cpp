@@ -13,8 +13,8 @@ std::vector<AnalysisLevelData> Records(const AnalysisLevels::Table& table) {
 }  // namespace
 
 void AnalysisLevels::LoadLevels(const _AnalysisLevels* saved) {
-    if (!saved || !saved->analysisLevelDataList) return;
-    for (const auto& record : *saved->analysisLevelDataList) analysisLevelDataList.TryAdd(record.index, record);
+    if (!saved) return;
+    for (const auto& record : saved->analysisLevelDataList) analysisLevelDataList.TryAdd(record.index, record);
     for (const auto& record : saved->analysisSpecialDataList) analysisSpecialDataList.TryAdd(record.index, record);
 }
 

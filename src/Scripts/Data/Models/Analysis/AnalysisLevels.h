@@ -1,7 +1,6 @@
 // What the game remembers about each level that was played, for its analytics. Main thread only.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "Engine/Core/OrderedMap.h"
@@ -32,7 +31,7 @@ struct AnalysisLevelData {
 
 // The saved form of AnalysisLevels.
 struct _AnalysisLevels {
-    std::optional<std::vector<AnalysisLevelData>> analysisLevelDataList;  // A file without it is not ours.
+    std::vector<AnalysisLevelData> analysisLevelDataList;
     std::vector<AnalysisLevelData> analysisSpecialDataList;
 
     void Fields(auto& field) {
@@ -45,7 +44,7 @@ struct AnalysisLevels {
     // By level index. A record keeps its address, so its user may change it in place.
     using Table = Engine::OrderedMap<int, AnalysisLevelData>;
 
-    // Adds the saved records; none at all without the classic list. Of two with one index the first counts.
+    // Adds the saved records; a list that is missing adds none. Of two with one index the first counts.
     void LoadLevels(const _AnalysisLevels* saved);
     // Both tables, each in the order in which its levels were first entered.
     _AnalysisLevels ToSaveData() const;
