@@ -1,5 +1,6 @@
 #include "Scripts/Data/Collections/NutCache.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Assets/Assets.h"
@@ -49,7 +50,7 @@ NutCache::FrameList NutCache::GetFrames(const Table& table, NutColor color) {
     LoadSprites();
     const auto entry = table.find(color);
     if (entry == table.end()) throw std::runtime_error(fmt::format("in nut cache {}, try get list failed", Index));
-    if (entry->second->empty()) {
+    if (std::ssize(*entry->second) < std::max(Frames, 1)) {
         throw std::runtime_error(fmt::format("in nut cache {}, try get color {} failed", Index, EnumName(color)));
     }
     return entry->second;
