@@ -1,7 +1,9 @@
+#include "Engine/Render/MeshRenderer.h"
 #include "Scripts/Data/GameArchives.h"
 #include "Scripts/Data/GameConfigs/SettingConfig.h"
 #include "Scripts/Logic/Home/HomeTest.h"
 #include "Scripts/Logic/SceneModel/Backdrop.h"
+#include "Scripts/Logic/SceneModel/SubItem/ThemedSubModels.h"
 
 namespace Quillmere::Scripts::Logic::SceneModel::SubItem {
 namespace {
@@ -89,6 +91,39 @@ TEST_F(Parts, TheCraneWaitsForTheShipAndThenRepeatsWithPauses) {
     EXPECT_NEAR(secondsToShow(), 4.5, 0.1);
     crane.Active();
     EXPECT_NEAR(secondsToShow(), 3, 0.1);
+}
+
+TEST_F(Parts, ThePolarShipsWaterlineIsNotThereUntilTheShipIsBuilt) {
+    Open({.diorama = 5, .built = 3});
+    const MeshRenderer& waterline = Ref(Diorama(5).Owner().GetComponentInChildren<PolarExpeditionShipPlanSubModel>())
+                                        ->Owner()
+                                        .Require<MeshRenderer>();
+    EXPECT_FALSE(waterline.IsEnabled());
+    Buy();
+    EXPECT_TRUE(waterline.IsEnabled());
+}
+
+TEST_F(Parts, ThePolarPenguinJumpsAndCallsOnItsCuesWithSoundOn) {
+    Open({.diorama = 5, .built = 8});
+    auto& penguin = *Ref(Diorama(5).Owner().GetComponentInChildren<PolarExpeditionPenguin>());
+    const auto cries = [&] {
+        std::vector<std::shared_ptr<const AudioClip>> heard;
+        penguin.Active();  // Its show, then its idle.
+        for (int frame = 0; frame < 11 * 60; ++frame) {
+            game.WaitFrames(1);
+            if (penguin.audioSource->IsPlaying() && (heard.empty() || heard.back() != penguin.audioSource->clip)) {
+                heard.push_back(penguin.audioSource->clip);
+            }
+        }
+        return heard;
+    };
+    EXPECT_THAT(cries(), testing::ElementsAre(penguin.jump, penguin.crow2, penguin.jump, penguin.crow1));
+
+    Data::GameArchives::GetConfig<Data::GameConfigs::SettingConfig>().SetSoundEnable(false);
+    penguin.PauseSound();
+    penguin.audioSource->clip = nullptr;
+    EXPECT_THAT(cries(), testing::IsEmpty());
+    EXPECT_EQ(penguin.audioSource->clip, nullptr);
 }
 
 TEST_F(Parts, ABackGroupFadesToEachNewPicture) {

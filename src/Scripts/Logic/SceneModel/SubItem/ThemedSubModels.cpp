@@ -1,6 +1,7 @@
 #include "Scripts/Logic/SceneModel/SubItem/ThemedSubModels.h"
 
 #include "Engine/Render/MeshRenderer.h"
+#include "Scripts/Architecture/AudioManager.h"
 #include "Scripts/Architecture/Handlers/GameEventHandler.h"
 #include "Scripts/Data/Collections/Settings/SceneModelSettings.h"
 
@@ -42,8 +43,9 @@ void PolarExpeditionPenguin::OnPenguinStart() {
 }
 
 void PolarExpeditionPenguin::Cry(std::shared_ptr<const AudioClip> clip) {
+    if (!audioSource || !AudioManager::Instance().SoundEnable()) return;
     audioSource->clip = std::move(clip);
-    Cue();
+    audioSource->Play();
 }
 
 void PolarExpeditionIce::Expose(Bindings& bindings) {
