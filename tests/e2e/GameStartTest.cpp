@@ -92,6 +92,20 @@ TEST(GameStart, ADebugPackageLogsItsStagesInOrder) {
                 testing::ElementsAre(HasSubstr("ExperimentModule"), HasSubstr("DataModule"), HasSubstr("SceneModule")));
 }
 
+// A release package logs nothing until a developer moves it into the sandbox, and stops again on leaving it.
+TEST(GameStart, TheSandboxTurnsTheLogOnAndProductionOff) {
+    Testing::LogCapture log;
+    Driver game;
+    game.Wait(1);
+    EXPECT_FALSE(Log::IsEnabled());
+    EXPECT_EQ(game.Command("-mode s"), "handled");
+    EXPECT_TRUE(Log::IsEnabled());
+    EXPECT_EQ(game.Command("-mode p"), "handled");
+    EXPECT_FALSE(Log::IsEnabled());
+    EXPECT_TRUE(log.Contains("Environment changed from SandBox to Production"));
+    EXPECT_FALSE(log.Contains("Environment changed from Production to SandBox")) << "written while the log was off";
+}
+
 class WelcomeLink : public testing::TestWithParam<std::pair<int, const char*>> {};
 
 TEST_P(WelcomeLink, OpensItsPage) {

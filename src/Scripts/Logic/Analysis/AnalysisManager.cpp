@@ -9,10 +9,10 @@ namespace {
 
 using Zelkor::Analysis::IAnalysis;
 
-// Null while the framework has no analytics module: the game plays on without.
+// Resolved once, at the first use, which runs the framework's registration. Null when the framework publishes no
+// analytics module (the container warns of it then): the game plays on without.
 IAnalysis* Analysis() {
-    static auto& analysis = *new std::shared_ptr<IAnalysis>;
-    if (!analysis) analysis = Zelkor::Core::Zel::Resolve<IAnalysis>();
+    static auto& analysis = *new std::shared_ptr<IAnalysis>(Zelkor::Core::Zel::Resolve<IAnalysis>());
     return analysis.get();
 }
 
