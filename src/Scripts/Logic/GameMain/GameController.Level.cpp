@@ -115,6 +115,8 @@ GameController::Bolt& GameController::CreateBolt(std::span<const Ref<NutEntity>>
 }
 
 void GameController::Relocation() {
+    for (const Ref<Bolt>& bolt : _boltEntities) bolt->ScaleTo(Vec3(1));
+    for (const Ref<NutEntity>& nut : _nutEntities) nut->ScaleTo(Vec3(1));
     sortGrid->FillItems(std::vector<Ref<GridItem>>(_boltEntities.begin(), _boltEntities.end()));
     Relocate();
 }
