@@ -43,7 +43,6 @@ TEST(RemoteConfig, EveryWayAFetchCanGoWrongEndsInFailure) {
         {R"({"remoteFetch": {"outcome": "Fail"}})", "{}", "Fetch failed for unknown reason"},
         {R"({"remoteFetch": {"throttled": true}})", "{}", "Fetch throttled until 11/14/2023 22:43:20"},
         {R"({"remoteFetch": {"pending": true}})", "{}", "Latest Fetch call still pending."},
-        {R"({"remoteFetch": {"activationFails": true}})", "{}", "could not be activated"},
         {"{}", R"({"ConfigList": [{"Key": "k"}, {"Key": "k"}]})", "repeats the key k"},
     };
     for (const auto& [device, setting, line] : cases) {
@@ -55,6 +54,19 @@ TEST(RemoteConfig, EveryWayAFetchCanGoWrongEndsInFailure) {
             EXPECT_TRUE(log.Contains(line)) << line;
         });
     }
+}
+
+TEST(RemoteConfig, AFetchWhoseActivationFailsStillSucceeds) {
+    RunEarlierProcess([] {
+        StartFramework(R"({"remoteConfig": {"rate": "0.5"}})");
+        EXPECT_EQ(Await(Config().GetFetchResultAsync(Firebase)), FetchResult::Success);
+    });
+    const LogCapture log;
+    StartFramework(R"({"remoteConfig": {"rate": "0.75"}, "remoteFetch": {"activationFails": true}})");
+
+    EXPECT_EQ(Await(Config().GetFetchResultAsync(Firebase)), FetchResult::Success);
+    EXPECT_TRUE(log.Contains("could not be activated"));
+    EXPECT_EQ(Describe("rate"), "Remote:0.5") << "the values activated earlier still serve";
 }
 
 TEST(RemoteConfig, TheDebugFlagAddsTheLocalSourceAndDropsAnInternalBuildsCache) {

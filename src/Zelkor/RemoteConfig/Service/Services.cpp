@@ -111,7 +111,12 @@ Task<FetchResult> FirebaseService::FetchComplete() {
     using Info = Client::FetchInfo;
     const Info info = TheClient().LastFetch();
     if (info.status == Info::Status::Success) {
-        co_await TheClient().Activate();
+        // The fetch has succeeded all the same, and what was active before still serves.
+        try {
+            co_await TheClient().Activate();
+        } catch (const std::exception& error) {
+            Logger().Log(error.what(), LogLevel::Warn);
+        }
         Logger().Log("Remote data loaded and ready (last fetch time " + DateText(info.fetchTime) + ").",
                      LogLevel::Info);
         for (const std::string& key : TheClient().Keys()) {
