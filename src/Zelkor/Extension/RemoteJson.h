@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Foundation/Archive/Record.h"
+#include "Zelkor/Core/Log/Logger.h"
 
 namespace Zelkor::Extension {
 
@@ -39,6 +40,17 @@ std::optional<T> ParseRemote(std::string_view text) {
     auto value = Foundation::Archive::FromJson<std::optional<T>>(json);
     Detail::CheckFaithful(json, value);
     return value;
+}
+
+// As ParseRemote, but a malformed text is logged at Error through `logger` (the error is the line) and gives nothing.
+template <class T>
+std::optional<T> ParseRemoteOrLog(std::string_view text, const Core::Log::ILogger& logger) {
+    try {
+        return ParseRemote<T>(text);
+    } catch (const std::exception& error) {
+        logger.Log(error.what(), Core::Log::LogLevel::Error);
+        return std::nullopt;
+    }
 }
 
 }  // namespace Zelkor::Extension

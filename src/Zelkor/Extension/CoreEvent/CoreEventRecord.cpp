@@ -10,12 +10,8 @@
 namespace Zelkor::Extension::CoreEvent {
 namespace {
 
-using Core::Log::LogLevel;
 using Engine::Strings::ToText;
-
-void Debug(std::string_view line) {
-    CoreEventLogger::Instance().Log(line, LogLevel::Debug);
-}
+using Logger = CoreEventLogger;
 
 }  // namespace
 
@@ -27,7 +23,7 @@ void CoreEventInfo::RecordEvent(const std::string& eventName, double hours, cons
     const auto isMet = [&](const EventCondition& entry) { return CountOf(entry.event_name) >= entry.send_threshold; };
     if (!std::ranges::all_of(Condition->event_group, isMet)) return;
 
-    CoreEventLogger::Instance().Log("[" + EventName + "] Ac", LogLevel::Info);
+    Logger::Info("[" + EventName + "] Ac");
     _sending = true;
     const Engine::Connection sent([this] { _sending = false; });
     for (int shots = DrawShots(Condition->multi_shots_rate); shots > 0; --shots) SendEvent(hours, outlets);
@@ -48,24 +44,23 @@ std::string CoreEventInfo::ToString() const {
 }
 
 bool CoreEventInfo::IsBound() const {
-    if (!Condition) Debug("[" + EventName + "] CoreEventCondition is null");
-    return Condition.has_value();
+    return ConditionState::IsBound(CoreEventLogger::Instance(), "CoreEventCondition");
 }
 
 bool CoreEventInfo::Counts(const std::string& eventName, double hours) const {
     if (!IsBound() || !Condition->Contains(eventName)) return false;
     if (Condition->single_event && IsAced) {
-        Debug("[" + EventName + "] Is SingleEvent And IsAced");
+        Logger::Debug("[" + EventName + "] Is SingleEvent And IsAced");
         return false;
     }
     if (!Condition->InAddEventRange(hours)) {
-        Debug(fmt::format("[{0}] Not In ValueRange [{1}, {2}] <- [{3}]", EventName, ToText(Condition->event_begin),
-                          ToText(Condition->event_end), ToText(hours)));
+        Logger::Debug(fmt::format("[{0}] Not In ValueRange [{1}, {2}] <- [{3}]", EventName,
+                                  ToText(Condition->event_begin), ToText(Condition->event_end), ToText(hours)));
         return false;
     }
     // Unlike the report window, this leaves out the limit itself.
     if (Condition->time_limit >= 0 && hours >= Condition->time_limit) {
-        Debug(fmt::format("[{0}] TimeLimit [{1}]", EventName, ToText(hours)));
+        Logger::Debug(fmt::format("[{0}] TimeLimit [{1}]", EventName, ToText(hours)));
         return false;
     }
     return true;
@@ -85,8 +80,8 @@ void CoreEventInfo::SendEvent(double hours, const Outlets& outlets) {
         outlets.TrackEvent(Condition->adjust_key);
         return;
     }
-    Debug(fmt::format("[{0}] Not In ReportRange [{1}, {2}] <- [{3}]", EventName, ToText(Condition->time_limit_begin),
-                      ToText(Condition->time_limit), ToText(hours)));
+    Logger::Debug(fmt::format("[{0}] Not In ReportRange [{1}, {2}] <- [{3}]", EventName,
+                              ToText(Condition->time_limit_begin), ToText(Condition->time_limit), ToText(hours)));
     if (CoreEventGroupStorage.size() < MaxParkedReports) CoreEventGroupStorage.push_back(std::move(report));
 }
 
@@ -97,20 +92,22 @@ void CoreEventInfo::Send(const EventConditions& report, const Outlets& outlets) 
 }
 
 void CoreEventRecord::Init(const std::vector<CoreEventCondition>& conditions) {
-    BindConditions(CoreEventInfos, conditions);
+    Bind(conditions);
     for (const CoreEventCondition& condition : conditions) {
         for (const EventCondition& entry : condition.event_group) _coreEventSet.insert(entry.event_name);
     }
 }
 
 void CoreEventRecord::RecordEvent(const std::string& eventName) {
-    for (CoreEventInfo& info : CoreEventInfos) info.RecordEvent(eventName, Start.SpentHours(), _outlets);
+    AnyState([&](CoreEventInfo& info, double hours, const Outlets& outlets) {
+        info.RecordEvent(eventName, hours, outlets);
+        return false;
+    });
 }
 
 bool CoreEventRecord::CheckReportTime() {
-    bool sent = false;
-    for (CoreEventInfo& info : CoreEventInfos) sent |= info.CheckReportTime(Start.SpentHours(), _outlets);
-    return sent;
+    return AnyState(
+        [](CoreEventInfo& info, double hours, const Outlets& outlets) { return info.CheckReportTime(hours, outlets); });
 }
 
 }  // namespace Zelkor::Extension::CoreEvent

@@ -3,7 +3,6 @@
 // Sending is synchronous, so a derived event may come back in here before the call that sent it has returned.
 #pragma once
 
-#include <optional>
 #include <set>
 
 #include "Zelkor/Extension/CoreEvent/CoreEventCondition.h"
@@ -12,7 +11,7 @@
 namespace Zelkor::Extension::CoreEvent {
 
 // The state of one condition. `hours` are those since the record's start.
-class CoreEventInfo {
+class CoreEventInfo : public ConditionState<CoreEventCondition> {
 public:
     static constexpr std::size_t MaxParkedReports = 50;
 
@@ -31,13 +30,10 @@ public:
         field("CoreEventGroupStorage", CoreEventGroupStorage);
     }
 
-    std::string eventKey;
-    // Events go out under this name, even after the condition has been given another.
-    std::string EventName;
+    // EventName: events go out under it, even after the condition has been given another name.
+    // IsAced: it has been fulfilled at least once.
     SerializableDictionary<std::string, int> CoreDict;
-    bool IsAced = false;  // It has been fulfilled at least once.
     std::vector<EventConditions> CoreEventGroupStorage;
-    std::optional<CoreEventCondition> Condition;  // Not stored.
 
 private:
     bool IsBound() const;
@@ -49,7 +45,7 @@ private:
     bool _sending = false;
 };
 
-class CoreEventRecord {
+class CoreEventRecord : public ConditionRecord<CoreEventInfo, "<CoreEventInfos>k__BackingField"> {
 public:
     // Once, before anything is counted.
     void Init(const std::vector<CoreEventCondition>& conditions);
@@ -59,17 +55,8 @@ public:
     // True when any parked report was sent.
     bool CheckReportTime();
 
-    void Fields(auto& field) {
-        Start.Visit(field);
-        field("<CoreEventInfos>k__BackingField", CoreEventInfos);
-    }
-
-    StartDateTime Start;
-    std::vector<CoreEventInfo> CoreEventInfos;
-
 private:
     std::set<std::string> _coreEventSet;
-    Outlets _outlets;
 };
 
 }  // namespace Zelkor::Extension::CoreEvent

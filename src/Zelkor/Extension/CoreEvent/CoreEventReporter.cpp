@@ -7,7 +7,6 @@ namespace Zelkor::Extension::CoreEvent {
 
 using Analysis::EventInfo;
 using Analysis::IAnalysis;
-using Core::Log::LogLevel;
 using RemoteConfig::IRemoteConfig;
 using RemoteConfig::RemoteSource;
 
@@ -31,7 +30,7 @@ Engine::Task<> CoreEventReporter::Start() {
         analysis->OnSendEvent += [this](IAnalysis&, const EventInfo& event) { RecordEvent(event.EventName); };
         for (const std::string& eventName : queued) RecordEvent(eventName);
     } else {
-        CoreEventLogger::Instance().Log("IAnalysis 获取失败", LogLevel::Error);
+        CoreEventLogger::Error("IAnalysis 获取失败");
     }
     MinuteTicker::Instance().EveryMinuteEvent += {this, &CoreEventReporter::OnCheckEventReportTimeEvent};
 }
@@ -40,15 +39,11 @@ std::vector<CoreEventCondition> CoreEventReporter::LoadConditions(bool fetched) 
     Core::Storage::JsonStorage<CoreEventConditions> storage(_setting->CoreEventConditionsStoragePath);
     auto& conditions = storage.Data()->DataList;
     if (!fetched) return conditions;
-    try {
-        const auto value =
-            Core::Zel::Require<IRemoteConfig>().GetValue(_setting->RemoteConfigKey, RemoteSource::Firebase);
-        if (auto remote = ParseRemote<std::vector<CoreEventCondition>>(value.StringValue)) {
-            conditions = std::move(*remote);
-            storage.Save();
-        }
-    } catch (const std::exception& error) {
-        CoreEventLogger::Instance().Log(error.what(), LogLevel::Error);
+    const auto value = Core::Zel::Require<IRemoteConfig>().GetValue(_setting->RemoteConfigKey, RemoteSource::Firebase);
+    if (auto remote =
+            ParseRemoteOrLog<std::vector<CoreEventCondition>>(value.StringValue, CoreEventLogger::Instance())) {
+        conditions = std::move(*remote);
+        storage.Save();
     }
     return conditions;
 }

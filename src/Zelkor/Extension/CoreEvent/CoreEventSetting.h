@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Zelkor/Core/Setting/Settings.h"
+#include "Zelkor/Extension/ExtensionLogger.h"
 
 namespace Zelkor::Extension::CoreEvent {
 
@@ -13,8 +14,6 @@ struct CoreEventSetting : Core::Setting::ExtensionSetting {
     std::string CoreEventConditionsStoragePath = "CoreEventConditions";
 };
 
-struct CoreEventLogger {
-    static Core::Log::AreaLogger& Instance();
-};
+using CoreEventLogger = ExtensionLogger<CoreEventSetting, "ZEL_CORE_EVENT">;
 
 }  // namespace Zelkor::Extension::CoreEvent

@@ -18,17 +18,8 @@ using RemoteConfig::IRemoteConfig;
 using RemoteConfig::RemoteSource;
 using Logger = UserValueEventLogger;
 
-// Nothing for a value that is empty or malformed.
-template <class T>
-std::optional<T> ReadRemote(const std::string& key) {
-    const std::string text = Core::Zel::Require<IRemoteConfig>().GetValue(key, RemoteSource::Firebase).StringValue;
-    Logger::Debug("UacTest:Json" + text);
-    try {
-        return ParseRemote<T>(text);
-    } catch (const std::exception& error) {
-        Logger::Error(error.what());
-        return std::nullopt;
-    }
+std::string RemoteText(const std::string& key) {
+    return Core::Zel::Require<IRemoteConfig>().GetValue(key, RemoteSource::Firebase).StringValue;
 }
 
 AdFormat GetAdFormat(ADStyle adStyle) {
@@ -52,10 +43,14 @@ Engine::Task<> UserValueEventReporter::Start() {
     _adCollector.emplace(_setting->UserValueRecordStoragePath, _setting->UserValueConditionsStoragePath);
     if (fetch == RemoteConfig::FetchResult::Success) {
         using Conditions = std::vector<UserValueCondition>;
-        _adCollector->UpdateConditions(ReadRemote<Conditions>(_setting->RemoteConfigKey).value_or(Conditions()));
+        const std::string text = RemoteText(_setting->RemoteConfigKey);
+        _adCollector->UpdateConditions(ParseRemoteOrLog<Conditions>(text, Logger::Instance()).value_or(Conditions()));
+        Logger::Debug("UacTest:Json" + text);
     }
     // These are not stored, so after a failed fetch the value of an earlier one has to serve.
-    if (const auto thresholds = ReadRemote<ECpmCondition>(_setting->ECpmRemoteConfigKey)) {
+    const std::string thresholdsText = RemoteText(_setting->ECpmRemoteConfigKey);
+    Logger::Debug("UacTest:Json" + thresholdsText);
+    if (const auto thresholds = ParseRemoteOrLog<ECpmCondition>(thresholdsText, Logger::Instance())) {
         _eCpmCollector.Bind(*thresholds);
     }
     _adCollector->BindRecord();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Zelkor/Core/Setting/Settings.h"
+#include "Zelkor/Extension/ExtensionLogger.h"
 
 namespace Zelkor::Extension::UserValueEvent {
 
@@ -16,13 +17,6 @@ struct UserValueEventSetting : Core::Setting::ExtensionSetting {
     std::string ECpmRemoteConfigKey = "ecpm_event_config";
 };
 
-struct UserValueEventLogger {
-    static Core::Log::AreaLogger& Instance();
-
-    static void Debug(std::string_view line) { Instance().Log(line, Core::Log::LogLevel::Debug); }
-    static void Info(std::string_view line) { Instance().Log(line, Core::Log::LogLevel::Info); }
-    static void Warn(std::string_view line) { Instance().Log(line, Core::Log::LogLevel::Warn); }
-    static void Error(std::string_view line) { Instance().Log(line, Core::Log::LogLevel::Error); }
-};
+using UserValueEventLogger = ExtensionLogger<UserValueEventSetting, "ZEL_USER_VALUE_EVENT">;
 
 }  // namespace Zelkor::Extension::UserValueEvent

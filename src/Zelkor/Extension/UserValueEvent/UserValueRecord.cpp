@@ -58,8 +58,7 @@ std::string RevenueInfo::ToString() const {
 }
 
 bool RevenueInfo::IsBound() const {
-    if (!Condition) Logger::Debug("[" + EventName + "] UserValueCondition is null");
-    return Condition.has_value();
+    return ConditionState::IsBound(Logger::Instance(), "UserValueCondition");
 }
 
 bool RevenueInfo::Admits(int networkId, double hours) const {
@@ -116,7 +115,7 @@ void RevenueInfo::Send(double value, const Outlets& outlets) const {
 }
 
 void UserValueRecord::Init(const std::vector<UserValueCondition>& conditions) {
-    BindConditions(RevenueInfos, conditions);
+    Bind(conditions);
     _activateEventNameSet.clear();
     for (const UserValueCondition& condition : conditions) {
         if (!IsBlank(condition.activate_event_name)) _activateEventNameSet.insert(condition.activate_event_name);
@@ -124,20 +123,22 @@ void UserValueRecord::Init(const std::vector<UserValueCondition>& conditions) {
 }
 
 void UserValueRecord::AddValue(double revenue, int networkId) {
-    for (RevenueInfo& info : RevenueInfos) info.AddValue(revenue, networkId, Start.SpentHours(), _outlets);
+    AnyState([&](RevenueInfo& info, double hours, const Outlets& outlets) {
+        info.AddValue(revenue, networkId, hours, outlets);
+        return false;
+    });
 }
 
 bool UserValueRecord::CheckActive(const std::string& eventName) {
     if (!_activateEventNameSet.contains(eventName)) return false;
-    bool activated = false;
-    for (RevenueInfo& info : RevenueInfos) activated |= info.CheckActive(eventName, Start.SpentHours(), _outlets);
-    return activated;
+    return AnyState([&](RevenueInfo& info, double hours, const Outlets& outlets) {
+        return info.CheckActive(eventName, hours, outlets);
+    });
 }
 
 bool UserValueRecord::CheckReportTime() {
-    bool sent = false;
-    for (RevenueInfo& info : RevenueInfos) sent |= info.TrySendStorage(Start.SpentHours(), _outlets);
-    return sent;
+    return AnyState(
+        [](RevenueInfo& info, double hours, const Outlets& outlets) { return info.TrySendStorage(hours, outlets); });
 }
 
 }  // namespace Zelkor::Extension::UserValueEvent

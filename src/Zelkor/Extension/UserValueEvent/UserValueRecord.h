@@ -10,7 +10,7 @@
 namespace Zelkor::Extension::UserValueEvent {
 
 // The state of one condition. `hours` are those since the record's start.
-class RevenueInfo {
+class RevenueInfo : public ConditionState<UserValueCondition> {
 public:
     static constexpr std::size_t RevenueStorageLimit = 256;
 
@@ -32,14 +32,11 @@ public:
         field("<RevenueStorage>k__BackingField", RevenueStorage);
     }
 
-    std::string eventKey;
-    // Only for the log: events go out under the condition's present name.
-    std::string EventName;
-    bool IsAced = false;  // It has reached its threshold at least once.
+    // EventName is only for the log: events go out under the condition's present name.
+    // IsAced: it has reached its threshold at least once.
     double TotalRevenue = 0;
     bool IsActivated = false;
     std::vector<double> RevenueStorage;
-    std::optional<UserValueCondition> Condition;  // Not stored.
 
 private:
     bool IsBound() const;
@@ -49,7 +46,7 @@ private:
     void Send(double value, const Outlets& outlets) const;
 };
 
-class UserValueRecord {
+class UserValueRecord : public ConditionRecord<RevenueInfo, "<RevenueInfos>k__BackingField"> {
 public:
     // Once, before anything is added.
     void Init(const std::vector<UserValueCondition>& conditions);
@@ -59,17 +56,8 @@ public:
     // True when any parked value was sent.
     bool CheckReportTime();
 
-    void Fields(auto& field) {
-        Start.Visit(field);
-        field("<RevenueInfos>k__BackingField", RevenueInfos);
-    }
-
-    StartDateTime Start;
-    std::vector<RevenueInfo> RevenueInfos;
-
 private:
     std::set<std::string> _activateEventNameSet;
-    Outlets _outlets;
 };
 
 }  // namespace Zelkor::Extension::UserValueEvent
