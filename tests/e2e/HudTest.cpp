@@ -96,6 +96,18 @@ TEST_F(Hud, HomeKeepsTheLevelAndLeavesOnce) {
     EXPECT_EQ(Events("home_back_click").size(), 1u);
 }
 
+TEST_F(Hud, HomeIsRefusedOnceTheLevelIsWon) {
+    game.BeginAt(2);
+    game.Click("setting");
+    game.Wait(0.5);
+    GameController::Instance->VictoryTrigger = true;
+    game.Click("home");
+    game.Wait(1);
+    EXPECT_EQ(game.Look().scene, "GameMain");
+    EXPECT_TRUE(Events("home_back_click").empty());
+    EXPECT_FALSE(LevelSettings::HaveStage());
+}
+
 TEST_F(Hud, OverlaysBlockTheBoardOnlyWhileTheyShow) {
     auto& ui = UIManager::Instance();
     ui.Toast("Hello");
