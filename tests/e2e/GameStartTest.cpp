@@ -1,6 +1,8 @@
 #include "Engine/Core/Application.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
+#include "Foundation/DebugBox/ConsolePanel.h"
+#include "Foundation/DebugBox/DebugBox.h"
 #include "Scripts/Data/GameArchives.h"
 #include "Scripts/Data/GameConfigs/UserConfig.h"
 #include "Scripts/Data/GameConfigs/VersionConfig.h"
@@ -104,6 +106,16 @@ TEST(GameStart, TheSandboxTurnsTheLogOnAndProductionOff) {
     EXPECT_FALSE(Log::IsEnabled());
     EXPECT_TRUE(log.Contains("Environment changed from SandBox to Production"));
     EXPECT_FALSE(log.Contains("Environment changed from Production to SandBox")) << "written while the log was off";
+}
+
+// The mediation SDK's log starts with its first line, shown or not, and brings the console's command with it.
+TEST(GameStart, TheConsoleOpensInAReleasePackageToo) {
+    Driver game;
+    game.Wait(1);
+    ASSERT_EQ(game.Command("-virtualLog 1"), "handled");
+    game.Wait(0.1);
+    ASSERT_TRUE(ZUV::Box::DebugBox::Get());
+    EXPECT_TRUE(ZUV::Box::DebugBox::Get()->FindSingleWindowByPanel<ZUV::Box::ConsolePanel>());
 }
 
 class WelcomeLink : public testing::TestWithParam<std::pair<int, const char*>> {};

@@ -20,6 +20,8 @@ bool IsDebugMode() {
 }  // namespace
 
 bool L::ShowLog() {
+    // The logger comes with the SDK's first line, shown or not, for with it come the developers' commands.
+    Logger();
     return IsDebugMode() || forced;
 }
 
