@@ -37,6 +37,14 @@ std::string ADSize::ToString() const {
     return fmt::format("{}x{} {} {}", Width, Height, Engine::EnumName(BannerType), Engine::EnumName(Orientation));
 }
 
+std::int32_t ADSize::HashCode() const {
+    // Unsigned, so that the products wrap.
+    std::uint32_t hash = (781u ^ static_cast<std::uint32_t>(Width)) * 11u;
+    hash = (hash ^ static_cast<std::uint32_t>(Height)) * 11u;
+    hash = (hash ^ static_cast<std::uint32_t>(BannerType)) * 11u;
+    return static_cast<std::int32_t>(hash ^ static_cast<std::uint32_t>(Orientation));
+}
+
 std::string AdValue::ToString() const {
     return fmt::format("Value: {}, CurrencyCode: {}", Value, CurrencyCode);
 }

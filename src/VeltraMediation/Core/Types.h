@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Engine/Core/EnumNames.h"
@@ -52,6 +53,8 @@ struct ADSize {
 
     std::string ToString() const;
     bool operator==(const ADSize&) const = default;
+    // Equal sizes give equal hashes.
+    std::int32_t HashCode() const;
 
     int Width = 0;
     int Height = 0;
@@ -73,3 +76,10 @@ struct AdValue {
 };
 
 }  // namespace VeltraMediation::Core
+
+template <>
+struct std::hash<VeltraMediation::Core::ADSize> {
+    std::size_t operator()(const VeltraMediation::Core::ADSize& size) const noexcept {
+        return static_cast<std::size_t>(size.HashCode());
+    }
+};

@@ -21,6 +21,17 @@ TEST(SdkUtilities, TheAppIdIsAndroidsOrElseTheLastDefault) {
         EXPECT_EQ(AppIdParser::GetAppId(origin), id) << origin;
     }
     EXPECT_ANY_THROW(AppIdParser::GetAppId("i-5678"));
+
+    WriteAsset("resources/orbelle_mediation_config.json", R"({"appId": "i-5~a-1234"})");
+    EXPECT_EQ(AppIdParser::GetAppId(), "1234");
+    EXPECT_EQ(AppIdParser::GetRuntimeAppId('i'), "5");
+    EXPECT_EQ(AppIdParser::GetRuntimeAppId('w'), std::nullopt);
+}
+
+TEST(SdkUtilities, TheSettingsMustNameAnApp) {
+    WriteAsset("resources/orbelle_mediation_config.json", R"({"platforms": []})");
+    EXPECT_THAT([] { AppIdParser::GetAppId(); },
+                testing::ThrowsMessage<std::runtime_error>("app_id in mdp file is null or empty."));
 }
 
 TEST(SdkUtilities, LanguagesAreSpeltAsTheServerDoes) {

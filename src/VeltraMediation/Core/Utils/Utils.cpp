@@ -7,8 +7,10 @@
 #include <fmt/format.h>
 
 #include "Device/System.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
+#include "VeltraMediation/Core/BaseMediation.h"
 #include "VeltraMediation/Core/GameTime.h"
 #include "VeltraMediation/Core/MediationBehavior.h"
 #include "VeltraMediation/Core/Model/Parameters.h"
@@ -55,6 +57,28 @@ std::optional<std::string> AppIdParser::GetAppId(std::string_view originId, char
         }
     }
     return fallback;
+}
+
+namespace {
+
+// The compound id of the built-in settings.
+std::string SettingsAppId() {
+    const auto file = Engine::Resources::Load<Engine::TextAsset>(BaseMediation::ConfigFileName);
+    if (!file) throw std::runtime_error("mediation config file can not loaded as text asset!");
+    if (file->text.empty()) throw std::runtime_error("mediation config file's content is null!");
+    std::string appId = PlatformSettings::FromJson(file->text).appId;
+    if (appId.empty()) throw std::runtime_error("app_id in mdp file is null or empty.");
+    return appId;
+}
+
+}  // namespace
+
+std::string AppIdParser::GetAppId() {
+    return GetAppId(SettingsAppId());
+}
+
+std::optional<std::string> AppIdParser::GetRuntimeAppId(char prefix) {
+    return GetAppId(SettingsAppId(), prefix);
 }
 
 std::string LanguageUtil::GetLanguageCode() {

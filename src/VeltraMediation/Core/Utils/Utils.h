@@ -22,6 +22,9 @@ inline constexpr char PrefixDefaults = ':';
 // The Android id. Throws when there is none.
 std::string GetAppId(std::string_view originId);
 std::optional<std::string> GetAppId(std::string_view originId, char prefix);
+// The same for the id in the built-in settings, which are read at once. Throws when they are missing or hold no id.
+std::string GetAppId();
+std::optional<std::string> GetRuntimeAppId(char prefix);
 
 }  // namespace AppIdParser
 
