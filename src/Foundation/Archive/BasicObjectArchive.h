@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "Engine/Core/Log.h"
 #include "Foundation/Archive/BasicArchive.h"
 #include "Foundation/Archive/ObjectFile.h"
 #include "Foundation/Archive/Record.h"
@@ -27,9 +30,14 @@ public:
     Engine::Task<> Save() override {
         this->CheckNotDisposed();
         _originValue = _memoryValue;
-        // The writer gets a copy, as the caller may go on changing the value.
+        // The writer gets the bytes, as the caller may go on changing the value.
         ObjectFile::Content content;
-        if (_originValue) content = [copy = Value()] { return Format::Serialize(*copy); };
+        try {
+            if (_originValue) content = Format::Serialize(*_originValue);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(fmt::format("Failed to save {}: {}", this->FilePath().string(), error.what()));
+            co_return;
+        }
         co_await _file->Save(std::move(content));
     }
 

@@ -41,7 +41,7 @@ Engine::Task<> ObjectFile::Save(Content content) {
 
 void ObjectFile::Clear() {
     if (_syncTask) {
-        ExchangePending(Content());
+        ExchangePending(Content(std::nullopt));
     } else {
         Delete();
     }
@@ -73,7 +73,7 @@ void ObjectFile::Write2Disk() {
     if (!content) return;
     if (!*content) return RemoveFiles();
 
-    const std::string bytes = (*content)();
+    const std::string& bytes = **content;
     _unreadable.SetAside();
     // A backup that is already there may be the only good copy.
     if (!Files().Exists(_tempPath) && Files().Exists(_path)) Files().Replace(_tempPath, Files().ReadAll(_path));

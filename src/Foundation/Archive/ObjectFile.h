@@ -19,8 +19,8 @@ namespace Foundation::Archive {
 
 class ObjectFile : public std::enable_shared_from_this<ObjectFile> {
 public:
-    // Makes the file's bytes, on a worker. Empty stands for no file.
-    using Content = std::function<std::string()>;
+    // The file's bytes. None stands for no file.
+    using Content = std::optional<std::string>;
 
     explicit ObjectFile(Engine::Path path);
 
