@@ -7,7 +7,6 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Net/Uri.h"
 #include "Zelkor/Analysis/Log/AnalysisLogger.h"
-#include "Zelkor/Core/Utils/SyncContextUtil.h"
 
 namespace Zelkor::Analysis::Service {
 namespace {
@@ -72,8 +71,7 @@ void FacebookService::OnAppLink(const Device::Facebook::AppLink& link) {
 
 void FacebookService::Deliver(const std::string& eventName, const Device::Parameters& parameters) {
     // An event that Facebook refuses must still reach the services after this one.
-    Core::Utils::SyncContextUtil::ThreadMarshaling(
-        [=, this] { Engine::LogExceptions([&] { LogAppEvent(eventName, parameters); }); });
+    Engine::LogExceptions([&] { LogAppEvent(eventName, parameters); });
 }
 
 void FacebookService::LogAppEvent(const std::string& eventName, const Device::Parameters& parameters) const {
