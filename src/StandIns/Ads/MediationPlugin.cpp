@@ -159,7 +159,10 @@ void DefineAndroidBridge(Plugin& plugin) {
                      client->SetExtraParameter(unit, key, value);
              })
         .Add("Client_IsReady",
-             [&](Handle handle, string unit) { return plugin.Find(handle) && plugin.Find(handle)->IsReady(unit); })
+             [&](Handle handle, string unit) {
+                 AdClient* client = plugin.Find(handle);
+                 return client && client->IsReady(unit);
+             })
         .Add("Client_Load",
              [&](Handle handle, string unit, int width, int height, int position) {
                  const Json more{{"width", width}, {"height", height}, {"position", position}};
@@ -189,9 +192,11 @@ void DefineAndroidBridge(Plugin& plugin) {
                  if (AdClient* client = plugin.Address("Client_SetInterceptAdCreativeRequest", handle, unit, more))
                      client->SetIntercept(unit, intercept);
              })
-        .Add(
-            "Client_IsInterceptAdCreativeRequest",
-            [&](Handle handle, string unit) { return plugin.Find(handle) && plugin.Find(handle)->IsIntercepted(unit); })
+        .Add("Client_IsInterceptAdCreativeRequest",
+             [&](Handle handle, string unit) {
+                 AdClient* client = plugin.Find(handle);
+                 return client && client->IsIntercepted(unit);
+             })
         .Add("Client_NotifyLoadAdCreativeOrNot", [&](Handle handle, string unit, bool load) {
             if (AdClient* client = plugin.Address("Client_NotifyLoadAdCreativeOrNot", handle, unit, {{"load", load}}))
                 client->ReleaseCreative(unit, load);
