@@ -1,8 +1,5 @@
 // The cost of whole frames at 540x960, drawn to completion, and of laying text out.
 
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
 
 #include "Engine/Animation/Animator.h"
@@ -21,12 +18,11 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/UI.h"
+#include "drive/CountingNew.h"
 
 using namespace Engine;
 
 namespace {
-
-thread_local std::size_t allocations = 0;
 
 // A window and a camera. Whatever is put under the root goes with it.
 class Stage {
@@ -49,12 +45,12 @@ public:
     void Measure(benchmark::State& state, int maxDrawCalls) {
         // Long enough for a looping clip to have shown everything once.
         for (int frame = 0; frame < 90; ++frame) Frame();
-        std::size_t allocated = 0;
+        std::int64_t allocated = 0;
         int drawCalls = 0;
         for (auto _ : state) {
-            const std::size_t before = allocations;
+            const std::int64_t before = Drive::allocationCount;
             drawCalls = Frame();
-            allocated += allocations - before;
+            allocated += Drive::allocationCount - before;
         }
         state.counters["draw_calls"] = drawCalls;
         state.counters["allocations"] = allocated;
@@ -202,20 +198,6 @@ void RenderANewGlyph(benchmark::State& state) {
 BENCHMARK(RenderANewGlyph)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 int main(int argc, char** argv) {
     SyncContext::AdoptMainThread();

@@ -1,9 +1,9 @@
-// Counts the program's allocations for the command "frames".
+// Counts the program's allocations, for the command "frames" and for the benchmarks.
+
+#include "drive/CountingNew.h"
 
 #include <cstdlib>
 #include <new>
-
-#include "drive/Driver.h"
 
 void* operator new(std::size_t size) {
     ++Drive::allocationCount;

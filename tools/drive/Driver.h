@@ -23,12 +23,10 @@
 #include "App/Session.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Scene/Input.h"
+#include "drive/CountingNew.h"
 #include "drive/State.h"
 
 namespace Drive {
-
-// Allocations by this thread so far. Only quillmere-drive counts them, and not in builds with a sanitizer.
-inline thread_local std::int64_t allocationCount = 0;
 
 class Driver {
 public:
