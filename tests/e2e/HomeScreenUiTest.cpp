@@ -71,12 +71,7 @@ public:
         return GetDisplay().ToWindow(LocalToScreen(object, (area.min + area.max) / 2.f));
     }
 
-    void ExpectTextsFit() const {
-        for (const auto& text : Look().texts) {
-            EXPECT_FALSE(text.overflows) << text.text;
-            EXPECT_EQ(text.missingGlyphs, 0) << text.text;
-        }
-    }
+    void ExpectTextsFit() const { EXPECT_THAT(Look().UnfitTexts(), testing::IsEmpty()); }
 };
 
 // The parameters of each such event, cut down to `keys`, as "a b".

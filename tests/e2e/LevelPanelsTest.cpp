@@ -195,10 +195,7 @@ TEST_F(LevelPanels, EveryTextFitsInEveryLanguage) {
         Languages::Library::GlobalState::Instance().SetLocaleLanguage(language);
         const auto check = [&] {
             game.WaitFrames(4);
-            for (const auto& shown : game.Look().texts) {
-                EXPECT_FALSE(shown.overflows) << shown.text;
-                EXPECT_EQ(shown.missingGlyphs, 0) << shown.text;
-            }
+            EXPECT_THAT(game.Look().UnfitTexts(), IsEmpty()) << EnumName(language);
         };
 
         hud.specialLevel->SetEnabled(true);

@@ -111,6 +111,14 @@ bool State::HasText(std::string_view text) const {
     return std::ranges::find(texts, text, &Text::text) != texts.end();
 }
 
+std::vector<std::string> State::UnfitTexts() const {
+    std::vector<std::string> unfit;
+    for (const Text& text : texts) {
+        if (text.overflows || text.missingGlyphs > 0) unfit.push_back(text.text);
+    }
+    return unfit;
+}
+
 bool State::HasPanel(std::string_view panel) const {
     return std::ranges::find(panels, panel) != panels.end();
 }

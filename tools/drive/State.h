@@ -39,6 +39,8 @@ struct State {
     // "nextButton". Null when none fits; throws when several do.
     const Button* FindButton(std::string_view name) const;
     bool HasText(std::string_view text) const;
+    // The texts that overflow their box or miss a glyph.
+    std::vector<std::string> UnfitTexts() const;
     bool HasPanel(std::string_view panel) const;
 
     Engine::Json ToJson() const;

@@ -126,7 +126,7 @@ TEST_F(Guides, TheirTextsFitOnTheScreenInEveryLanguage) {
             Languages::Library::GlobalState::Instance().SetLocaleLanguage(language);
             popover.Require<UI::Popover>().UpdateText(LocaleUtil::GetLocalText(key).value());
             game.WaitFrames(2);
-            for (const auto& text : game.Look().texts) EXPECT_FALSE(text.overflows || text.missingGlyphs) << text.text;
+            EXPECT_THAT(game.Look().UnfitTexts(), testing::IsEmpty()) << EnumName(language);
             EXPECT_GT(ScreenRect(RectTransform::Of(popover)).min.x, 10);
         }
         popover.Destroy();
