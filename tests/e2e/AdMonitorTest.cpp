@@ -1,14 +1,11 @@
 // The ad monitor as docs/ad-monitor.md has a developer use it, with the sample file.
-#include "Support/Support.h"
-#include "VeltraMediation/Core/OrbelleMediation.h"
-#include "VeltraMediation/Core/Styles/MediationAd.h"
-#include "drive/Driver.h"
+#include "SdkAds.h"
 
 namespace {
 
 using namespace VeltraMediation::Core;
 
-class AdMonitor : public testing::Test {
+class AdMonitor : public Testing::SdkAds {
 protected:
     void SetUp() override {
         Testing::RunEarlierProcess([this] {
@@ -28,31 +25,9 @@ protected:
     void Start() {
         App::Options options;
         options.package = "org.example.game.test";
-        options.firstScene = "UiGallery";
-        game.emplace(options);
-        sdk().InitializeAsync(nullptr);
+        SdkAds::Start(options);
         game->WaitUntil([] { return sdk().IsInitialSucceed(); });
     }
-
-    static OrbelleMediation& sdk() { return OrbelleMediation::Instance(); }
-
-    void Load(ADStyle style) {
-        ad = nullptr;
-        const auto keep = [this](const SessionResult& result) { ad = result.GetResult(); };
-        if (style == ADStyle::Banner) sdk().LoadBanner("home", "27504", std::nullopt, ADPosition::Bottom, keep);
-        if (style == ADStyle::Interstitial) sdk().LoadInterstitial("home", "27505", nullptr, keep);
-        if (style == ADStyle::Reward) sdk().LoadReward("home", "27506", nullptr, keep);
-        game->WaitUntil([&] { return ad != nullptr; }, "an ad");
-    }
-
-    void ExpectCleanScreen() {
-        const Drive::State state = game->Look();
-        for (const auto& text : state.texts) EXPECT_FALSE(text.overflows || text.missingGlyphs) << text.text;
-        EXPECT_EQ(state.errors, 0);
-    }
-
-    std::optional<Drive::Driver> game;
-    std::shared_ptr<IMediationAd> ad;
 };
 
 TEST_F(AdMonitor, ARewardedPagePaysOnlyWhenWatchedToTheEnd) {

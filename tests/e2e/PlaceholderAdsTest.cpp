@@ -1,43 +1,17 @@
 // The stand-ins' screens as a player meets them, shown through the mediation facade.
 #include "Engine/Core/Application.h"
-#include "Support/Support.h"
-#include "VeltraMediation/Core/OrbelleMediation.h"
-#include "VeltraMediation/Core/Styles/MediationAd.h"
-#include "drive/Driver.h"
+#include "SdkAds.h"
 
 namespace {
 
 using namespace VeltraMediation::Core;
 
-class PlaceholderAds : public testing::Test {
+class PlaceholderAds : public Testing::SdkAds {
 protected:
-    void Start(std::string_view deviceJson = {}) {
-        App::Options options;
-        options.firstScene = "UiGallery";
-        game.emplace(options, deviceJson);
-        sdk().InitializeAsync(nullptr);
-    }
-
-    static OrbelleMediation& sdk() { return OrbelleMediation::Instance(); }
-
     void LoadAndShow(ADStyle style) {
-        game->WaitUntil([] { return sdk().IsInitialSucceed(); });
-        const auto keep = [this](const SessionResult& result) { ad = result.GetResult(); };
-        if (style == ADStyle::Banner) sdk().LoadBanner("home", "27504", std::nullopt, ADPosition::Bottom, keep);
-        if (style == ADStyle::Interstitial) sdk().LoadInterstitial("home", "27505", nullptr, keep);
-        if (style == ADStyle::Reward) sdk().LoadReward("home", "27506", nullptr, keep);
-        game->WaitUntil([&] { return ad != nullptr; }, "an ad");
+        Load(style);
         ad->Show("home");
     }
-
-    void ExpectCleanScreen(const std::string& name) {
-        const Drive::State state = game->Look();
-        for (const auto& text : state.texts) EXPECT_FALSE(text.overflows || text.missingGlyphs) << name << text.text;
-        EXPECT_EQ(state.errors, 0);
-    }
-
-    std::optional<Drive::Driver> game;
-    std::shared_ptr<IMediationAd> ad;
 };
 
 TEST_F(PlaceholderAds, ABannerKeepsToTheBottomAndOpensItsDetailPage) {
@@ -73,7 +47,7 @@ TEST_F(PlaceholderAds, AnInterstitialBlocksTheGameAndClosesAfterTwoSeconds) {
 }
 
 TEST_F(PlaceholderAds, ARewardedAdPaysAfterFiveSecondsOnScreen) {
-    Start(R"({"consent": {"required": true}})");
+    Start({}, R"({"consent": {"required": true}})");
     game->WaitForButton("accept");
     ExpectCleanScreen("consent");
     game->Click("accept");
