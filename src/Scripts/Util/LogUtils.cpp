@@ -15,6 +15,10 @@ bool LogUtils::IsEnabled() {
     return Data::Collections::GameSettings::IsDebugPackage();
 }
 
+std::string LogUtils::PointText(Vec3 point) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
+}
+
 void LogUtils::InternalLog(std::string_view type, std::string_view content, std::string_view tag) {
     if (!IsEnabled()) return;
     const std::string label = tag.empty() ? "" : fmt::format("<{}>", tag);

@@ -55,6 +55,9 @@ inline constexpr Channel InputLog{"Input"};
 inline constexpr Channel GuideLog{"Guide"};
 inline constexpr Channel ParticleLog{"Particle"};
 
+// A point as the channels write it: "(1.00, 2.50, 0.00)".
+std::string PointText(Vec3 point);
+
 // Adds how many flows hold the home scene's lock. Main thread.
 void SceneModelLog(std::string_view content, std::string_view tag = {});
 

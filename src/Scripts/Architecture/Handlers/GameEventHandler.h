@@ -103,7 +103,7 @@ private:
         } else if constexpr (std::is_arithmetic_v<T>) {
             return Strings::ToText(payload);
         } else if constexpr (std::same_as<T, Vec3>) {
-            return fmt::format("({:.2f}, {:.2f}, {:.2f})", payload.x, payload.y, payload.z);
+            return LogUtils::PointText(payload);
         } else {
             return TypeName(typeid(T));
         }

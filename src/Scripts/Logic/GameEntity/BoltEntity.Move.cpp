@@ -124,8 +124,7 @@ void BoltEntity::AppendArrival(const Sequence& sequence, NutEntity& nut, int slo
 
 void BoltEntity::EndMove(MoveContext context, int slot, ActionLock& actionLock) {
     const auto worldText = [this](int index) {
-        const Vec3 point = nutsParent->transform.ToWorld(nutLocations[index]);
-        return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
+        return LogUtils::PointText(nutsParent->transform.ToWorld(nutLocations[index]));
     };
     LogUtils::GameLog(fmt::format("stack max size pos is {}, nut pos is {}", worldText(_maxSize - 1), worldText(slot)));
     // Of moves that overlap, only the one that fills the top slot celebrates.

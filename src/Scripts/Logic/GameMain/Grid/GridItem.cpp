@@ -6,10 +6,6 @@
 namespace Quillmere::Scripts::Logic {
 namespace {
 
-std::string ToText(Vec3 point) {
-    return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
-}
-
 Tween Shape(const Tween& tween, const Motion& motion) {
     return tween.SetEase(motion.ease).OnStart(motion.onStart).OnComplete(motion.onComplete);
 }
@@ -32,7 +28,8 @@ bool GridItem::PosInRange(Vec2 pos) const {
 
 Tween GridItem::MoveTo(Vec3 end, Motion motion) {
     if (LogUtils::IsEnabled()) {
-        LogUtils::LayoutLog(fmt::format("当前位置{},移动终点{}", ToText(GetTransform().Position()), ToText(end)));
+        LogUtils::LayoutLog(fmt::format("当前位置{},移动终点{}", LogUtils::PointText(GetTransform().Position()),
+                                        LogUtils::PointText(end)));
     }
     if (!motion.Immediate()) return Shape(Tweens::Move(Owner(), end, motion.duration), motion);
     motion.onStart();
@@ -43,8 +40,8 @@ Tween GridItem::MoveTo(Vec3 end, Motion motion) {
 
 Tween GridItem::LocalMoveTo(Vec3 end, Motion motion) {
     if (LogUtils::IsEnabled()) {
-        LogUtils::LayoutLog(
-            fmt::format("当前local位置{},移动local终点{}", ToText(GetTransform().localPosition), ToText(end)));
+        LogUtils::LayoutLog(fmt::format("当前local位置{},移动local终点{}",
+                                        LogUtils::PointText(GetTransform().localPosition), LogUtils::PointText(end)));
     }
     if (!motion.Immediate()) return Shape(Tweens::LocalMove(Owner(), end, motion.duration), motion);
     motion.onStart();
