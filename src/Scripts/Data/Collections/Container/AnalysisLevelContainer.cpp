@@ -10,7 +10,8 @@ using namespace Models::Analysis;
 
 void AnalysisLevelContainer::InitArchive() {
     _levelArchive = Foundation::Archive::Archives::GetJsonArchive<_AnalysisLevels>(KEY_ANALYSIS_LEVEL);
-    _analysisLevels.LoadLevels(_levelArchive->Value().get());
+    // The tables copy the records, so the loaded value itself will do.
+    _analysisLevels.LoadLevels(_levelArchive->MemoryValue().get());
 }
 
 void AnalysisLevelContainer::SaveArchive() {
