@@ -176,6 +176,16 @@ TEST(ObjectArchive, TheOnlyGoodCopyStaysUntilAWriteSucceeds) {
     EXPECT_THAT(FilesIn("ObjectFiles"), ElementsAre("note.json"));
 }
 
+TEST(ObjectArchive, ADamagedFileWithoutABackupIsNamedAndSetAsideAtTheNextSave) {
+    const LogCapture log;
+    Store(NoteFile, "{");
+    EXPECT_EQ(Notes()->MemoryValue(), nullptr);
+    EXPECT_THAT(log.Lines(LogType::Error), ElementsAre(testing::HasSubstr(NoteFile)));
+    Await(SaveNote(2));
+    EXPECT_EQ(Stored(NoteFile), NoteText(2));
+    EXPECT_EQ(Stored(NoteFile + ".bad"), "{");
+}
+
 TEST(ObjectArchive, ClearRemovesTheBackupAndOvertakesASave) {
     Await(SaveNote(1));
     Store(NoteFile + ".tmp", NoteText(0));

@@ -111,11 +111,14 @@ TEST(PreferenceArchive, WritesExactBytesThatTheNextProcessReads) {
     EXPECT_EQ(ErrorOf([] { Demo()->GetBool("n"); }), "The value type of the key [n] is not matched.");
 }
 
-TEST(PreferenceArchive, ACutFileKeepsItsSoundRecords) {
+TEST(PreferenceArchive, ACutFileKeepsItsSoundRecordsAndIsSetAsideWhole) {
+    const LogCapture log;
     Store(DemoFile, DemoBytes.substr(0, 45));
     EXPECT_FALSE(Demo()->HasKey("s"));
     Await(Demo()->WaitForCompletion());
     EXPECT_EQ(Stored(DemoFile), ToBytes("n", 8) + ToBytes("b", true));
+    EXPECT_EQ(Stored(DemoFile + ".bad"), DemoBytes.substr(0, 45));
+    EXPECT_THAT(log.Lines(LogType::Error), ElementsAre(testing::HasSubstr("demo.prefs: it is damaged after 36 bytes")));
 }
 
 TEST(PreferenceArchive, OnlyAFinishedBackupWinsOverTheFile) {

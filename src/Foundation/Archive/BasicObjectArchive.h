@@ -48,11 +48,11 @@ public:
 
     std::any LoadingOnBackground() override {
         std::shared_ptr<T> value;
-        _file->Load([&](std::string_view bytes) {
+        _file->Load([&](std::string_view bytes, const Engine::Path& from) {
             try {
                 value = Format::template Deserialize<T>(bytes);
             } catch (const FormatError& error) {
-                Format::ReportFailure(error.what());
+                Format::ReportFailure(fmt::format("{} (in {})", error.what(), from.string()));
             }
             return value != nullptr;
         });

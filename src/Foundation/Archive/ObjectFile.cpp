@@ -13,13 +13,17 @@ using Engine::Files;
 
 ObjectFile::ObjectFile(Engine::Path path) : _path(std::move(path)), _tempPath(_path.string() + ".tmp") {}
 
-void ObjectFile::Load(const std::function<bool(std::string_view)>& accept) {
+void ObjectFile::Load(const std::function<bool(std::string_view, const Engine::Path&)>& accept) {
     const std::lock_guard lock(_diskMutex);
-    if (const auto bytes = TryRead(_path); bytes && accept(*bytes)) {
+    const auto bytes = TryRead(_path);
+    if (bytes && accept(*bytes, _path)) {
         if (Files().Exists(_tempPath)) Files().Remove(_tempPath);
-    } else if (const auto backup = TryRead(_tempPath)) {
-        accept(*backup);
+        return;
     }
+    const auto backup = TryRead(_tempPath);
+    const bool restored = backup && accept(*backup, _tempPath);
+    // Without a good copy beside it, the damaged file may be the only trace of what was stored.
+    if (bytes && !bytes->empty() && !restored) _unreadable.Keep(_path);
 }
 
 std::optional<std::string> ObjectFile::TryRead(const Engine::Path& path) {

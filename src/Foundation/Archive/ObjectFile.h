@@ -24,8 +24,9 @@ public:
 
     explicit ObjectFile(Engine::Path path);
 
-    // Offers the file's bytes to `accept` and, if it declines, the backup's.
-    void Load(const std::function<bool(std::string_view)>& accept);
+    // Offers the file's bytes to `accept` and, if it declines, the backup's. A declined file is moved aside before the
+    // next write, unless the backup was accepted.
+    void Load(const std::function<bool(std::string_view bytes, const Engine::Path& from)>& accept);
 
     // Saves that arrive during a write become one further write. Ends when the writer does; failures are only logged.
     Engine::Task<> Save(Content content);

@@ -19,7 +19,7 @@ FileHandle PreferenceFile::Load() {
     FileHandle handle = backup ? *backup : TryRead(_path).value_or(FileHandle());
     try {
         _unreadable.SetAside();
-        if (backup) Files().Rename(_tempPath, _path);
+        if (backup && Files().Exists(_tempPath)) Files().Rename(_tempPath, _path);
     } catch (const Engine::IoError& error) {
         Engine::Log::Error(fmt::format("Failed to restore {}: {}", _path.string(), error.what()));
         handle.occurError = true;  // The file is not what was loaded, so it must be rewritten.
@@ -33,7 +33,14 @@ std::optional<FileHandle> PreferenceFile::TryRead(const Engine::Path& path) {
         const auto file = Files().Open(path, Engine::OpenMode::Read);
         const std::uint64_t size = file->Size();
         if (size > DataClient::MaxFileSize) throw std::length_error(fmt::format("file is too large!=>{0}", size));
-        return DataClient::Bytes2FileHandle(file->Read(0, size));
+        FileHandle handle = DataClient::Bytes2FileHandle(file->Read(0, size));
+        // The rewrite that the load starts drops what follows the damage, so the whole file is kept aside first.
+        if (handle.occurError) {
+            _unreadable.Add(path, std::runtime_error(fmt::format("it is damaged after {} bytes, and only the keys "
+                                                                 "before that are kept",
+                                                                 handle.fileLength)));
+        }
+        return handle;
     } catch (const std::exception& error) {
         _unreadable.Add(path, error);
         return std::nullopt;

@@ -134,6 +134,7 @@ TEST(JsonStorage, ReplacesAMalformedFileAndSurvivesAFailedSave) {
     EXPECT_EQ(storage.Data()->count, 7);
     EXPECT_FALSE(storage.Exists());
     EXPECT_EQ(Engine::Log::ErrorCount(), 1);
+    EXPECT_EQ(files.ReadAll(DataFolder() / "Counter.bad"), "{bad");
     storage.Save();
 
     storage.Data()->count = 123456;

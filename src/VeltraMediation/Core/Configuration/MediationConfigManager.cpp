@@ -32,6 +32,8 @@ std::optional<ResponseData> GetCachedAdsConfig() {
     } catch (const std::exception& error) {
         // The built-in configuration serves until the next fetch replaces the file.
         L::E(error.what());
+        Engine::Log::Warning(fmt::format("The cached configuration {} cannot be read, and the built-in one serves: {}",
+                                         BaseMediation::CacheFilePath().string(), error.what()));
         return std::nullopt;
     }
 }

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Foundation/Archive/UnreadableFiles.h"
 #include "VeltraMediation/Core/Database/AsyncConnection.h"
 #include "VeltraMediation/Extension/Analytics/AnalysisModule.h"
 
@@ -53,7 +55,8 @@ std::string AdFillRecord::ToString() const {
         Timestamp);
 }
 
-DatabaseHandler::DatabaseHandler(Engine::Path file) : _db(std::make_unique<AsyncConnection>(std::move(file))) {}
+DatabaseHandler::DatabaseHandler(Engine::Path file)
+    : _file(file), _db(std::make_unique<AsyncConnection>(std::move(file))) {}
 
 DatabaseHandler& DatabaseHandler::GetInstance() {
     static auto& instance = *new DatabaseHandler(Engine::Application::Info().dataFolder / "lib_ad_mediation_v2.db");
@@ -66,12 +69,25 @@ void DatabaseHandler::Init() {
 
 Engine::Task<> DatabaseHandler::CreateTable() {
     bool created = false;
+    bool damaged = false;
     try {
-        co_await _db->Run([](sqlite3& db) { return Statement(db, CreateStatement).Step(); });
+        co_await _db->Run([&damaged](sqlite3& db) {
+            try {
+                return Statement(db, CreateStatement).Step();
+            } catch (const std::exception&) {
+                const int code = sqlite3_errcode(&db);
+                damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+                throw;
+            }
+        });
         created = true;
     } catch (const std::exception& error) {
         Extension::Analytics::AnalysisModule::SendEvent("zuv_err",
                                                         {{"err", Engine::Strings::CutUtf16(error.what(), 99)}});
+        // This run goes on without the store. A damaged file is moved aside, so that the next run starts a new one.
+        Foundation::Archive::UnreadableFiles unreadable;
+        unreadable.Add(_file, error);
+        if (damaged) Engine::LogExceptions([&] { unreadable.SetAside(); });
     }
     _usable.SetResult(created);
 }

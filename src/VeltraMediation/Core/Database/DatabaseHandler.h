@@ -37,6 +37,7 @@ private:
     Engine::Task<> CreateTable();
     Engine::Task<std::vector<AdFillRecord>> Query(std::string statement);
 
+    const Engine::Path _file;
     const std::unique_ptr<AsyncConnection> _db;
     const Engine::CompletionSource<bool> _usable;
     bool _isInit = false;

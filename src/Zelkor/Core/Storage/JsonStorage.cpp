@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Foundation/Archive/UnreadableFiles.h"
 #include "Zelkor/Core/Zel.h"
 
 namespace Zelkor::Core::Storage {
@@ -40,14 +41,18 @@ bool StorageFile::Read(const std::function<void(const Engine::Json&)>& read) con
     if (!text) return false;
     Zel::Log("Load: " + *text, LogLevel::Debug);
 
-    bool hasRecord = false;
-    Engine::LogExceptions([&] {
+    try {
         const Engine::Json json = Foundation::Archive::ParseJson(*text);
         read(json);
-        hasRecord = !json.is_null();
-    });
-    if (!hasRecord) Files().Remove(StoragePath());
-    return hasRecord;
+        if (!json.is_null()) return true;
+        Engine::LogExceptions([&] { Files().Remove(StoragePath()); });
+    } catch (const std::exception& error) {
+        // Out of the way of the next save, but kept: it may still hold what a player earned.
+        Foundation::Archive::UnreadableFiles unreadable;
+        unreadable.Add(StoragePath(), error);
+        Engine::LogExceptions([&] { unreadable.SetAside(); });
+    }
+    return false;
 }
 
 void StorageFile::Write(const Engine::Json& record) const {
