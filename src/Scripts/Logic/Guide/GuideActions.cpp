@@ -9,6 +9,8 @@
 #include "Scripts/Data/Collections/Settings/GuideSettings.h"
 #include "Scripts/Data/Collections/Settings/LevelSettings.h"
 #include "Scripts/Data/Collections/Settings/PropSettings.h"
+#include "Scripts/Data/Collections/Settings/SceneModelSettings.h"
+#include "Scripts/Data/Models/Scene/SceneModelData.h"
 #include "Scripts/Logic/Guide/GuideMask.h"
 #include "Scripts/UI/Home/ItemStarPopup.h"
 #include "Scripts/UI/Popup/Popover.h"
@@ -27,6 +29,13 @@ GameObject& ShowPopover(std::string_view name, std::string_view textKey, Canvas&
     GameObject& popover = Show(name, canvas);
     popover.Require<UI::Popover>().UpdateText(LocaleUtil::GetLocalText(textKey).value_or(""));
     return popover;
+}
+
+bool HasBuilt() {
+    const auto dioramas = SceneModelSettings::GetSceneModelsData();
+    if (dioramas.empty()) return false;
+    const Data::Models::Scene::SceneItemData* first = dioramas.front()->FirstItem();
+    return first && SceneModelSettings::IsItemUnlock(dioramas.front()->id, first->id);
 }
 
 template <class T>
@@ -85,6 +94,9 @@ void FirstSceneGuideAction::StartGuide(Delegate<bool> completedGuide, const Guid
     GameObject* bubble = GameObject::Find("ItemStarPopup(Clone)");
     // The mask goes only with a purchase, so it would lock in a player who has come home without a star.
     if (!bubble || PropSettings::LevelStarAmount() < 1) return completedGuide(false);
+    // Its hole is where the first item stands, and a later item's bubble would lie under the mask. So it is over for
+    // a player who has built already, though the guide's state was lost.
+    if (HasBuilt()) return completedGuide(true);
 
     _completedGuide = std::move(completedGuide);
     _unlock = bubble->Require<UI::ItemStarPopup>().UnlockAction.Connect({this, &FirstSceneGuideAction::OnClick});
