@@ -12,8 +12,11 @@ namespace Engine {
 
 FolderLock::FolderLock(const Path& folder) {
     RealFiles().CreateFolders(folder);
-    _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    // A folder that takes no new files would lose every change, though its lock file may still open.
+    if (access(folder.c_str(), W_OK) == 0) {
+        _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    }
 
     const int error = errno;
     if (_descriptor >= 0) close(_descriptor);

@@ -7,7 +7,8 @@ namespace Engine {
 
 class FolderLock {
 public:
-    // Creates the folder if it is missing. Throws IoError when that fails or the folder is in use.
+    // Creates the folder if it is missing. Throws IoError when that fails, or the folder is in use or cannot be
+    // written.
     explicit FolderLock(const Path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
