@@ -21,6 +21,7 @@
 #include "Scripts/Data/Collections/Settings/SceneModelSettings.h"
 #include "Scripts/Data/GameArchives.h"
 #include "Scripts/Data/GameConfigs/AnalysisConfig.h"
+#include "Scripts/Data/Models/Level/LevelText.h"
 #include "Scripts/Data/Models/Scene/SceneModelData.h"
 #include "Scripts/Logic/GameMain/GameController.h"
 #include "Scripts/Logic/GameMain/Solver/Search.h"
@@ -157,6 +158,30 @@ bool IsSomewhere(const Drive::State& state) {
                FindEnding(state, "restartGroup/restart");
     }
     return state.scene == "GameHome" && FindEnding(state, Drive::Home::Play);
+}
+
+// The nuts of a board, in order of colour.
+std::string SortedNuts(std::string board) {
+    std::erase_if(board, [](char slot) { return slot < 'a' || slot > 'z'; });
+    std::ranges::sort(board);
+    return board;
+}
+
+// Empty when the board in play holds just the nuts that its level was built with.
+std::optional<std::string> LostNut(const Drive::State& state) {
+    const GameController* controller = GameController::Instance.Get();
+    if (!state.level || !controller || controller->NextTrigger || controller->IsCovering() || controller->IsWon() ||
+        state.level->state == "StartLevel")
+        return std::nullopt;
+    const auto built = GameController::LevelMode() == LevelMode::Special
+                           ? LevelSettings::GetSpecialLevel(state.level->number - 1)
+                           : std::optional(LevelSettings::GetNormalLevel(state.level->number - 1));
+    if (!built) return std::nullopt;
+    std::string board;
+    for (const auto& bolt : state.level->bolts) (board += bolt.slots) += ' ';
+    const std::string expected = Data::Models::Level::LevelText::FormatBoard(*built);
+    if (SortedNuts(board) == SortedNuts(expected)) return std::nullopt;
+    return fmt::format("The board {}holds other nuts than its level {}", board, expected);
 }
 
 class Life {
@@ -459,6 +484,7 @@ void Life::Check(const Drive::State& state, int step) {
     if (_profile.expectedErrors.empty() && state.errors != 0) {
         throw Failure(fmt::format("{} error lines were logged while the log was off", state.errors));
     }
+    if (auto lost = LostNut(state)) throw Failure(*lost);
     const bool rewardShowing = state.ad == "reward";
     _rewardsSeen += rewardShowing && !_rewardShowing;
     _rewardShowing = rewardShowing;
