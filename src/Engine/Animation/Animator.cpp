@@ -99,11 +99,6 @@ void Animator::ResetTrigger(std::string_view name) {
     if (const auto index = FindTrigger(name)) _triggers[*index].set = false;
 }
 
-bool Animator::IsTriggerSet(std::string_view name) const {
-    const auto index = FindTrigger(name);
-    return index && _triggers[*index].set;
-}
-
 void Animator::Play(std::string_view state, float normalizedTime) {
     if (const auto index = FindState(state)) {
         Enter(*index, normalizedTime * _states[*index].clip.length, 0);

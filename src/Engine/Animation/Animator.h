@@ -40,7 +40,6 @@ public:
     // A trigger stays set until a transition takes it or it is reset. One that no transition names is ignored.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
-    bool IsTriggerSet(std::string_view name) const;
 
     // Enters the state at once. An unknown name is logged as a warning.
     void Play(std::string_view state, float normalizedTime = 0);

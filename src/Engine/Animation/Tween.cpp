@@ -88,11 +88,6 @@ Sequence Sequence::Join(const Tween& tween) const {
     return *this;
 }
 
-Sequence Sequence::Insert(float seconds, const Tween& tween) const {
-    _state->Adopt(std::max(seconds, 0.f), tween._state);
-    return *this;
-}
-
 Sequence Sequence::AppendInterval(float seconds) const {
     _state->lastAppend = _state->duration;
     _state->duration += std::max(seconds, 0.f);
@@ -181,13 +176,6 @@ Tween LocalRotate(GameObject& object, Vec3 degrees, float seconds) {
     return Turn(
         object, seconds, [&rotation] { return rotation; },
         [&rotation, to = FromEuler(degrees)](Quat from, float t) { rotation = glm::slerp(from, to, t); });
-}
-
-Tween LocalRotateBy(GameObject& object, Vec3 degrees, float seconds) {
-    Quat& rotation = object.transform.localRotation;
-    return Turn(
-        object, seconds, [&rotation] { return rotation; },
-        [&rotation, degrees](Quat from, float t) { rotation = from * FromEuler(degrees * t); });
 }
 
 Tween PunchPosition(GameObject& object, Vec3 punch, float seconds, int vibrato, float elasticity) {

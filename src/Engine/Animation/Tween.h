@@ -76,7 +76,6 @@ public:
     Sequence Append(const Tween& tween) const;
     // Together with what was appended last.
     Sequence Join(const Tween& tween) const;
-    Sequence Insert(float seconds, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Action callback) const;
 };
@@ -128,8 +127,6 @@ Tween Scale(GameObject& object, float to, float seconds);
 // To Euler degrees, the short way round.
 Tween Rotate(GameObject& object, Vec3 degrees, float seconds);
 Tween LocalRotate(GameObject& object, Vec3 degrees, float seconds);
-// By Euler degrees about its own axes, however many turns that is.
-Tween LocalRotateBy(GameObject& object, Vec3 degrees, float seconds);
 // Swings out by `punch` and dies away at the start, `vibrato` swings a second. `elasticity`, from 0 to 1, is how far it
 // swings to the other side.
 Tween PunchPosition(GameObject& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);

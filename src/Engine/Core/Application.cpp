@@ -47,9 +47,6 @@ Event<bool>& OnPause() {
 Event<>& OnQuit() {
     return TheEvents().quit;
 }
-bool IsFocused() {
-    return isFocused;
-}
 bool IsPaused() {
     return isPaused;
 }

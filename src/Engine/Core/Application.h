@@ -30,7 +30,6 @@ void SetTargetFrameRate(int framesPerSecond);
 Event<bool>& OnFocus();
 Event<bool>& OnPause();
 Event<>& OnQuit();
-bool IsFocused();
 bool IsPaused();
 
 // Asks the host to quit after this frame.

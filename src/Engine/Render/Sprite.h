@@ -60,7 +60,6 @@ public:
     std::shared_ptr<const Sprite> Find(std::string_view name) const;
     // Like Find, but throws AssetError when there is none.
     std::shared_ptr<const Sprite> Get(std::string_view name) const;
-    const std::map<std::string, Sprite, std::less<>>& Sprites() const { return _sprites; }
 
 private:
     std::string _file;

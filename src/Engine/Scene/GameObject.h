@@ -77,7 +77,6 @@ public:
 
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
     // If the object is active, the component's Awake and OnEnable have run when this returns.

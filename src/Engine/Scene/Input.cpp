@@ -79,9 +79,6 @@ int TouchCount() {
 bool PointerDown() {
     return !Pointers().empty() && Pointers().front().pressed;
 }
-bool PointerUp() {
-    return !Pointers().empty() && Pointers().front().released;
-}
 Vec2 PointerPosition() {
     return Pointers().empty() ? TheState().lastPosition : Pointers().front().position;
 }

@@ -28,7 +28,6 @@ std::span<const Pointer> Pointers();
 int TouchCount();
 // Whether the oldest pointer went down, or up, in this frame.
 bool PointerDown();
-bool PointerUp();
 // Of the oldest pointer, or else where the mouse was last seen.
 Vec2 PointerPosition();
 

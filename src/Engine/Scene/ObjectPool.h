@@ -54,7 +54,6 @@ public:
     bool IsFree(const T& object) const {
         return std::ranges::any_of(_free, [&](const Ref<T>& free) { return free.Get() == &object; });
     }
-    std::size_t FreeCount() const { return _free.size(); }
 
 private:
     Options _options;

@@ -1,5 +1,7 @@
 #include "Engine/UI/RectTransform.h"
 
+#include <array>
+
 namespace Engine {
 namespace {
 
@@ -68,13 +70,6 @@ void RectTransform::Stretch() {
     _anchors = WholeParent;
     _sizeDelta = Vec2(0);
     SetAnchoredPosition(Vec2(0));
-}
-
-std::array<Vec3, 4> RectTransform::WorldCorners() const {
-    const auto [min, max] = LocalRect();
-    const Transform& transform = GetTransform();
-    return {transform.ToWorld({min, 0}), transform.ToWorld({min.x, max.y, 0}), transform.ToWorld({max, 0}),
-            transform.ToWorld({max.x, min.y, 0})};
 }
 
 Vec3 RectTransform::WorldCenter() const {

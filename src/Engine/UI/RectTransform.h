@@ -10,8 +10,6 @@
 // The object's local position is the pivot. Moving the object through its Transform moves the anchored position too.
 #pragma once
 
-#include <array>
-
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -42,8 +40,6 @@ public:
 
     // In the object's own space, where the pivot is the origin.
     Rect LocalRect() const { return {-_pivot * _size, (1.f - _pivot) * _size}; }
-    // Bottom left, top left, top right, bottom right.
-    std::array<Vec3, 4> WorldCorners() const;
     Vec3 WorldCenter() const;
 
     void Read(Field fields) override;

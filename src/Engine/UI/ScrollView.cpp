@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/UI/Layout.h"
 
 namespace Engine {
 namespace {
@@ -34,13 +33,6 @@ Vec2 ScrollView::MaxOffset() const {
 void ScrollView::SetOffset(Vec2 offset) {
     _velocity = Vec2(0);
     MoveTo(glm::clamp(offset, Vec2(0), MaxOffset()));
-}
-
-void ScrollView::CenterOn(const RectTransform& item) {
-    Layout::Rebuild(Owner());
-    const RectTransform& viewport = Viewport();
-    const Vec2 away = Vec2(viewport.GetTransform().ToLocal(item.WorldCenter())) - viewport.LocalRect().Center();
-    SetOffset(Offset() - away * OffsetSense);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

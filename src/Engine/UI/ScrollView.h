@@ -20,8 +20,6 @@ public:
     Vec2 MaxOffset() const;
     // Stops any movement, and keeps within the content.
     void SetOffset(Vec2 offset);
-    // Brings a part of the content as near to the middle of the viewport as it can come.
-    void CenterOn(const RectTransform& item);
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

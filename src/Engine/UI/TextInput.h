@@ -26,7 +26,6 @@ public:
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
 
-    bool IsEditing() const { return _editing; }
     void BeginEdit();
     void EndEdit();
 

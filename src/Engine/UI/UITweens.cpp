@@ -22,11 +22,6 @@ Tween SizeDelta(RectTransform& rect, Vec2 to, float seconds) {
     return To(rect, [&rect] { return rect.SizeDelta(); }, [&rect](Vec2 size) { rect.SetSizeDelta(size); }, to, seconds);
 }
 
-Tween AnchoredMove(RectTransform& rect, Vec2 to, float seconds) {
-    const auto set = [&rect](Vec2 position) { rect.SetAnchoredPosition(position); };
-    return To(rect, [&rect] { return rect.AnchoredPosition(); }, set, to, seconds);
-}
-
 Tween AnchoredMoveX(RectTransform& rect, float to, float seconds) {
     return AnchoredMoveAxis(rect, 0, to, seconds);
 }

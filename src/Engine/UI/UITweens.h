@@ -10,7 +10,6 @@ namespace Engine::Tweens {
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween SizeDelta(RectTransform& rect, Vec2 to, float seconds);
-Tween AnchoredMove(RectTransform& rect, Vec2 to, float seconds);
 Tween AnchoredMoveX(RectTransform& rect, float to, float seconds);
 Tween AnchoredMoveY(RectTransform& rect, float to, float seconds);
 

@@ -54,7 +54,8 @@ TEST_F(UILayout, MovesThroughTheTransformStick) {
     item.SetSizeDelta({10, 10});
     EXPECT_THAT(item.WorldCenter(), IsAt(100, 1800));
 
-    Tweens::AnchoredMove(item, {0, 0}, 0.1f);
+    Tweens::AnchoredMoveX(item, 0, 0.1f);
+    Tweens::AnchoredMoveY(item, 0, 0.1f);
     Testing::RunSeconds(0.3);
     EXPECT_THAT(item.WorldCenter(), IsAt(570 - 300, 1000 + 300));
 }

@@ -209,10 +209,6 @@ TEST_F(UIPointer, DraggingAListScrollsItWithoutClickingARow) {
     Input::FeedWheel(-100);
     Testing::RunFrames();
     EXPECT_THAT(view.Offset(), IsAt(0, 2022 - 400));
-
-    const auto& tenth = content.Children()[9]->Require<RectTransform>();
-    view.CenterOn(tenth);
-    EXPECT_THAT(tenth.WorldCenter(), IsAt(500, 500));
 }
 
 TEST_F(UIPointer, TextIsEditedByWholeCharactersAndReportedAtTheEnd) {
