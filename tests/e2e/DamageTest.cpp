@@ -1,6 +1,5 @@
 // A played data folder with one file damaged at a time, or the whole folder read-only or on a full disk: the game
 // starts, or says clearly why not, and keeps the data of the other files.
-#include <fstream>
 #include <random>
 
 #include <fcntl.h>
@@ -8,7 +7,6 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,7 +224,6 @@ const std::vector<Probe>& Probes() {
         return all;
     }();
     return all;
-    return probes;
 }
 
 // The folder as the played game left it.
@@ -280,7 +277,8 @@ private:
         });
         fs::remove_all(Testing::DataFolder());
         fs::create_directories(Testing::DataFolder());
-        Engine::Files().WriteAll(folder / "stamp", stamp);
+        // A failed making is made again by the next case.
+        if (!testing::Test::HasFailure()) Engine::Files().WriteAll(folder / "stamp", stamp);
     }
 };
 
