@@ -3,10 +3,13 @@
 #include <random>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sched.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -560,25 +563,25 @@ TEST_F(DamagedFolder, AReadOnlyOneIsRefusedWithOneMessage) {
     Testing::RunEarlierProcess([] { StartAndCheck(); });
 }
 
-TEST_F(DamagedFolder, OneWithoutTheRightToWriteIsRefusedWithOneMessage) {
-    // Root may write anywhere, so it plays a user whose own folder has been made read-only.
-    constexpr uid_t Nobody = 65534;
-    const bool root = getuid() == 0;
-    if (root) {
-        const Path scratch = Testing::DataFolder().parent_path();
-        fs::permissions(scratch, fs::perms::others_exec, fs::perm_options::add);
-        ASSERT_EQ(chown((scratch / "harness").c_str(), Nobody, Nobody), 0);
-        for (const auto& entry : fs::recursive_directory_iterator(Testing::DataFolder())) {
-            ASSERT_EQ(lchown(entry.path().c_str(), Nobody, Nobody), 0);
-        }
-        ASSERT_EQ(chown(Testing::DataFolder().c_str(), Nobody, Nobody), 0);
+// Root passes over permissions by a capability, which it gives up here for good. The others never had it.
+void ObeyPermissions() {
+    prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    ASSERT_EQ(syscall(SYS_capget, &header, data), 0);
+    for (__user_cap_data_struct& set : data) {
+        set.effective &= ~(1u << CAP_DAC_OVERRIDE);
+        set.permitted &= ~(1u << CAP_DAC_OVERRIDE);
+        set.inheritable &= ~(1u << CAP_DAC_OVERRIDE);
     }
+    ASSERT_EQ(syscall(SYS_capset, &header, data), 0);
+}
+
+TEST_F(DamagedFolder, OneWithoutTheRightToWriteIsRefusedWithOneMessage) {
+    // Its lock file can still be opened.
     fs::permissions(Testing::DataFolder(), fs::perms::owner_write, fs::perm_options::remove);
-    Testing::RunEarlierProcess([&] {
-        if (root) {
-            ASSERT_EQ(setgid(Nobody), 0);
-            ASSERT_EQ(setuid(Nobody), 0);
-        }
+    Testing::RunEarlierProcess([] {
+        ObeyPermissions();
         ExpectRefusal(RunHarness(), fmt::format("The data folder {} cannot be used: Permission denied.",
                                                 Testing::DataFolder().string()));
     });
