@@ -62,8 +62,13 @@ public:
         if (auto values = Decode(*text)) {
             _values = std::move(*values);
         } else {
-            Log::Warning(fmt::format("{} is damaged, and has been set aside.", _file.string()));
-            Files().Rename(_file, _file.string() + ".damaged");
+            // Beside any that an earlier damage left, which may hold what this one lost.
+            Path aside = _file.string() + ".damaged";
+            for (int number = 2; Files().Exists(aside); ++number) {
+                aside = fmt::format("{}.{}.damaged", _file.string(), number);
+            }
+            Log::Warning(fmt::format("{} is damaged, and has been set aside as {}.", _file.string(), aside.string()));
+            Files().Rename(_file, aside);
         }
     }
 

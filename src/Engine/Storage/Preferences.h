@@ -12,7 +12,8 @@
 namespace Engine {
 
 // A change shows at once, and a worker then replaces the file in one step: a kill loses the last moments at most, and
-// never damages it. A file that cannot be understood is set aside as "PATH.damaged", and the store starts empty.
+// never damages it. A file that cannot be understood is set aside as "PATH.damaged" (or "PATH.2.damaged" and so on,
+// when that is taken), and the store starts empty.
 class Preferences {
 public:
     using Value = std::variant<bool, int, std::int64_t, float, std::string>;

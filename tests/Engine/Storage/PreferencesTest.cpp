@@ -58,11 +58,15 @@ TEST(Preferences, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
     }
 }
 
-TEST(Preferences, ADamagedFileIsSetAside) {
-    for (const char* text : {R"({"a": {"int": 1)", "[1]", R"({"a": {"int": 4294967296}})", R"({"a": 1})"}) {
+TEST(Preferences, ADamagedFileIsSetAsideBesideEarlierOnes) {
+    const std::pair<const char*, const char*> cases[] = {{R"({"a": {"int": 1)", ".damaged"},
+                                                         {"[1]", ".2.damaged"},
+                                                         {R"({"a": {"int": 4294967296}})", ".3.damaged"},
+                                                         {R"({"a": 1})", ".4.damaged"}};
+    for (const auto [text, aside] : cases) {
         Files().WriteAll(StoreFile(), text);
         EXPECT_FALSE(Preferences(StoreFile()).Contains("a")) << text;
-        EXPECT_EQ(Files().ReadAll(StoreFile().string() + ".damaged"), text);
+        EXPECT_EQ(Files().ReadAll(StoreFile().string() + aside), text);
     }
 }
 
