@@ -14,8 +14,15 @@ namespace Testing {
 
 using namespace Engine;
 
+namespace {
+
+int hangingScopes = 0;
+
+}  // namespace
+
 void RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (hangingScopes == 0) Workers::WaitForLongJobs(LongJobGraceSeconds);
         Workers::WaitIdle();
         FrameLoop::Step(FrameSeconds);
     }
@@ -67,6 +74,14 @@ GameObject& Instantiate(std::string_view json, GameObject* parent) {
         return file == "Test.json" ? std::string(json) : Assets::ReadFile(file);
     };
     return Template("Test", std::make_shared<Document>(Document::Parse("Test.json", read))).Instantiate(parent);
+}
+
+HangingLongJobs::HangingLongJobs() {
+    ++hangingScopes;
+}
+
+HangingLongJobs::~HangingLongJobs() {
+    --hangingScopes;
 }
 
 LogCapture::LogCapture()

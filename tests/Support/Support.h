@@ -21,7 +21,10 @@ namespace Testing {
 inline constexpr double FrameSeconds = 1.0 / 60;
 inline constexpr Engine::Clock::UtcTime StartTime{std::chrono::milliseconds(1'700'000'000'000)};
 
-// Worker jobs finish before each frame.
+// Before each frame, short worker jobs finish, and so does each long job (a request to a loopback server, say) that
+// ends within LongJobGraceSeconds of real time from its start: however busy the machine, the virtual clock does not
+// outrun an answer that is on its way.
+inline constexpr double LongJobGraceSeconds = 30;
 void RunFrames(int frames = 1);
 void RunSeconds(double seconds);
 // False when `limitSeconds` of virtual time pass first.
@@ -44,6 +47,16 @@ void RunEarlierProcess(const std::function<void()>& earlier);
 void WriteAsset(const std::string& file, std::string_view content);
 // Instantiates a template given as text. The object is named "Test(Clone)".
 Engine::GameObject& Instantiate(std::string_view json, Engine::GameObject* parent = nullptr);
+
+// While one lives, frames do not wait for long jobs: a test that keeps one hanging on purpose makes one, so that it
+// does not pay the grace in real time.
+class HangingLongJobs {
+public:
+    HangingLongJobs();
+    ~HangingLongJobs();
+    HangingLongJobs(const HangingLongJobs&) = delete;
+    HangingLongJobs& operator=(const HangingLongJobs&) = delete;
+};
 
 // Records the engine log for as long as it lives.
 class LogCapture {

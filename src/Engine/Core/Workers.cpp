@@ -6,6 +6,7 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "Engine/Core/Log.h"
@@ -135,13 +136,20 @@ void Settle() {
 }
 
 void WaitForLongJobs(double realSeconds) {
+    using namespace std::chrono;
     Pool& pool = ThePool();
+    const auto grace = duration_cast<steady_clock::duration>(duration<double>(realSeconds));
     std::unique_lock lock(pool.mutex);
-    if (pool.longJobs.empty()) return;
-    const auto deadline = pool.longJobs.back().start + std::chrono::duration<double>(realSeconds);
-    pool.idle.wait_until(lock, deadline, [&] {
-        return std::ranges::all_of(pool.longJobs, [](const LongJob& job) { return job.finished.load(); });
-    });
+    while (true) {
+        // A job that is already too old waits for nobody, even while a younger one is awaited.
+        const auto now = steady_clock::now();
+        std::optional<steady_clock::time_point> until;
+        for (const LongJob& job : pool.longJobs) {
+            if (!job.finished && job.start + grace > now) until = std::max(until.value_or(now), job.start + grace);
+        }
+        if (!until) return;
+        pool.idle.wait_until(lock, *until);
+    }
 }
 
 void Shutdown() {

@@ -137,7 +137,20 @@ Task<> WriteTwice(int* writes) {
     for (int i = 0; i < 2; ++i) co_await Workers::Run([writes] { ++*writes; });
 }
 
+TEST(Workers, AFrameWaitsForALongJobThatEndsByItself) {
+    const Task<int> slow = Workers::Run(
+        [] {
+            for (int i = 0; i < 20'000; ++i) std::this_thread::yield();
+            return 7;
+        },
+        Workers::Job::Long);
+    RunFrames(1);
+    ASSERT_TRUE(slow.IsCompleted());
+    EXPECT_EQ(slow.Result(), 7);
+}
+
 TEST(Workers, ShutdownFinishesChainedWorkAndStopsLongJobs) {
+    const HangingLongJobs hanging;
     int writes = 0;
     Workers::Hold(true);
     WriteTwice(&writes);

@@ -44,8 +44,9 @@ protected:
         };
     }
 
-    // Not until the test is over.
+    // Not until the test is over. Frames meanwhile do not wait for the fetch.
     Reply Never() {
+        _hanging.emplace();
         return [this](httplib::Response&) { _release.wait(); };
     }
 
@@ -72,10 +73,7 @@ protected:
     // Waits for the next report of a fetch.
     std::string Report() {
         const auto reports = [&] { return EventsNamed(*_analysis, "lib_ad_config_result"); };
-        const bool came = RunUntil([&] {
-            Engine::Workers::WaitForLongJobs(20);
-            return reports().size() > _reportsSeen;
-        });
+        const bool came = RunUntil([&] { return reports().size() > _reportsSeen; });
         return came ? reports()[_reportsSeen++] : "no report";
     }
 
@@ -89,6 +87,7 @@ private:
     Reply _reply;
     std::vector<std::string> _requests;
     std::latch _release{1};
+    std::optional<HangingLongJobs> _hanging;
     std::optional<LoopbackServer> _server;
     const RecordingAnalysis* _analysis = nullptr;
     std::size_t _reportsSeen = 0;
