@@ -10,6 +10,8 @@ class AudioSource;
 namespace Mixer {
 
 // Opens the device for as long as the connection lives. That is empty when there is no device, which is no error.
+// While the window is in the background the device is closed, so that the process idles: the loops that were playing
+// go on when the window is back, and other sounds end. In the meantime nothing is audible.
 Connection Open();
 
 // Takes a voice for the source's clip: a free one, or else that of the least important sound if that is no more

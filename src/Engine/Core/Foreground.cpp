@@ -3,6 +3,7 @@
 #include <list>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 
 namespace Engine::Foreground {
 namespace {
@@ -28,8 +29,13 @@ void Apply() {
 }  // namespace
 
 void SetInBackground(bool inBackground) {
-    background = inBackground;
+    if (std::exchange(background, inBackground) != inBackground) LogExceptions([&] { OnBackground()(inBackground); });
     Apply();
+}
+
+Event<bool>& OnBackground() {
+    static auto& event = *new Event<bool>;
+    return event;
 }
 
 bool IsInBackground() {

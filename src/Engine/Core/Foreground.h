@@ -6,12 +6,15 @@
 #include <string>
 
 #include "Engine/Core/Connection.h"
+#include "Engine/Core/Event.h"
 
 namespace Engine::Foreground {
 
 // For the host, which runs no frames while in the background.
 void SetInBackground(bool inBackground);
 bool IsInBackground();
+// Raised when the window goes to the background or comes back, ahead of the pause or the resume that follows.
+Event<bool>& OnBackground();
 
 // Pauses the game for as long as the connection lives, as a full-screen ad does. Frames go on while game time stands,
 // so whatever covers the game is drawn, can be tapped and can wait in real time; it must block the pointer itself.

@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/Mixer.h"
+#include "Engine/Core/Foreground.h"
 #include "Support/Support.h"
 
 namespace Engine {
@@ -54,6 +57,41 @@ TEST(Mixer, WhenVoicesRunOutTheOldestOfTheLeastImportantGivesWay) {
     oldest.Stop();
     EXPECT_TRUE(Mixer::IsAudible(newest)) << "a source stops only a voice that is still its own";
     EXPECT_TRUE(Mixer::IsAudible(important));
+}
+
+int Threads() {
+    return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task")));
+}
+
+TEST(Mixer, ClosesTheDeviceInTheBackgroundAndTakesUpItsLoopsAgain) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Connection device = Mixer::Open();
+    ASSERT_TRUE(device);
+    const auto play = [](bool loop) -> AudioSource& {
+        auto& source = GameObject::Create("Sound").AddComponent<AudioSource>();
+        source.clip = Catalog::Load<AudioClip>("Sound/Up");
+        source.loop = loop;
+        source.Play();
+        return source;
+    };
+    AudioSource& loop = play(true);
+    AudioSource& once = play(false);
+    AudioSource& stopped = play(true);
+    // The device's thread.
+    const int threads = Threads();
+
+    Foreground::SetInBackground(true);
+    EXPECT_EQ(Threads(), threads - 1);
+    EXPECT_FALSE(Mixer::IsAudible(loop));
+    EXPECT_FALSE(Mixer::Play(once));
+    stopped.Stop();
+
+    Foreground::SetInBackground(false);
+    EXPECT_EQ(Threads(), threads);
+    EXPECT_TRUE(Mixer::IsAudible(loop));
+    EXPECT_FALSE(Mixer::IsAudible(once));
+    EXPECT_FALSE(Mixer::IsAudible(stopped));
+    EXPECT_TRUE(Mixer::Play(once));
 }
 
 TEST(Mixer, HavingNoDeviceIsNoError) {
