@@ -66,8 +66,9 @@ bool AddCap(Surface& surface, const std::vector<Vec2>& outline, float y, float n
 }  // namespace
 
 int Detail::Segments(float radius) const {
-    // The gap between a polygon and its circle stays the same on screen when sides go with the root of the radius.
-    return std::clamp(2 * static_cast<int>(std::lround(16 * std::sqrt(std::abs(radius) * scale))), 6, 64);
+    // The gap between a polygon and its circle stays the same on screen when sides go with the root of the radius:
+    // under half a pixel at the home screen's scale, where more sides would only cost the rasteriser.
+    return std::clamp(2 * static_cast<int>(std::lround(13 * std::sqrt(std::abs(radius) * scale))), 6, 64);
 }
 
 int Detail::Steps(float radius, float angle) const {

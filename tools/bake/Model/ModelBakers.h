@@ -5,7 +5,7 @@
 
 namespace Bake {
 
-inline constexpr int ModelVersion = 3;
+inline constexpr int ModelVersion = 4;
 
 // NAME.model becomes the template NAME, with its meshes in the folder NAME.
 void BakeModel(Job& job);
