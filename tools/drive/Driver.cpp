@@ -189,8 +189,8 @@ Graphics::Screenshot Driver::Shot() {
 
 Driver::FrameCosts Driver::Measure(int frames) {
     if (frames < 1) throw std::invalid_argument("There must be a frame to measure.");
-    // Making the context, the shaders and the textures is no part of a frame's cost.
-    Draw();
+    // Making the context is no part of a frame's cost. What a frame draws for the first time is.
+    if (!_window) Draw();
 
     FrameCosts total;
     std::vector<double> milliseconds(frames);
