@@ -289,6 +289,7 @@ enum class Damage { Empty, Half, Noise, Missing };
 
 struct Case {
     const char* file;
+    bool readAtStart;
     Damage damage;
 };
 
@@ -328,32 +329,6 @@ void ExpectOnlyErrorsAbout(const Testing::LogCapture& log, const std::vector<std
         }
     }
 }
-
-// The files that the game reads as it starts. A damaged one that loses data must say so in the log.
-const std::set<std::string> ReadAtStart = {
-    "Preferences/key_archive_user_config.prefs",
-    "Preferences/key_archive_game_setting.prefs",
-    "Preferences/key_archive_version_config.prefs",
-    "Preferences/key_archive_analysis_config.prefs",
-    "Preferences/key_archive_sceneModel_config.prefs",
-    "Preferences/key_archive_guide_config.prefs",
-    "ObjectFiles/key_analysis_level.json",
-    "ObjectFiles/analysis_user_profile.json",
-    "ObjectFiles/exp_install_meta.json",
-    "ObjectFiles/pkg_exp_hard.json",
-    "ObjectFiles/rem_exp_ui.json",
-    "ObjectFiles/lib_exp_distributions.json",
-    "CoreEventConditions",
-    "CoreEventRecord",
-    "UserValueConditions",
-    "UserValueRecord",
-    "Zel_Storage_ECpmRecord",
-    "standin_ads.json",
-    "standin_package.json",
-    "standin_remote_config.json",
-    "_cache_m",
-    "lib_ad_mediation_v2.db",
-};
 
 // Until a level can be played, from wherever the start led: the home screen, or the first level for a player whose
 // progress was lost.
@@ -400,53 +375,55 @@ protected:
 };
 
 TEST_P(DamagedFile, TheGameStartsAndKeepsTheOtherFilesData) {
-    const auto [file, damage] = GetParam();
+    const auto [file, readAtStart, damage] = GetParam();
     Inflict(Testing::DataFolder() / file, damage);
     const std::string stem = fs::path(file).filename().replace_extension().string();
-    const bool told = (damage == Damage::Half || damage == Damage::Noise) && ReadAtStart.contains(file);
+    const bool told = (damage == Damage::Half || damage == Damage::Noise) && readAtStart;
     Testing::RunEarlierProcess([&] { StartAndCheck(file, told, stem); });
     // Whatever the first start did about it, the next one is clean.
     Testing::RunEarlierProcess([&] { StartAndCheck(file); });
 }
 
-const char* const Files[] = {
-    "Preferences/key_archive_user_config.prefs",
-    "Preferences/key_archive_game_setting.prefs",
-    "Preferences/key_archive_version_config.prefs",
-    "Preferences/key_archive_analysis_config.prefs",
-    "Preferences/key_archive_sceneModel_config.prefs",
-    "Preferences/key_archive_guide_config.prefs",
-    "ObjectFiles/key_analysis_level.json",
-    "ObjectFiles/analysis_user_profile.json",
-    "ObjectFiles/exp_install_meta.json",
-    "ObjectFiles/pkg_exp_hard.json",
-    "ObjectFiles/rem_exp_ui.json",
-    "ObjectFiles/lib_exp_distributions.json",
-    "CoreEventConditions",
-    "CoreEventRecord",
-    "UserValueConditions",
-    "UserValueRecord",
-    "Zel_Storage_ECpmRecord",
-    "preferences.json",
-    "standin_ads.json",
-    "standin_package.json",
-    "standin_remote_config.json",
-    "_cache_m",
-    "lib_ad_mediation_v2.db",
-    "outbox/firebase.jsonl",
-    "outbox/facebook.jsonl",
-    "outbox/adjust.jsonl",
-    "outbox/ads.jsonl",
-    "outbox/device.jsonl",
-    "outbox/notifications.jsonl",
-    "lock",
+// Each file of the played folder, and whether the game reads it as it starts. A damaged one of those that loses data
+// must say so in the log.
+const std::pair<const char*, bool> Files[] = {
+    {"Preferences/key_archive_user_config.prefs", true},
+    {"Preferences/key_archive_game_setting.prefs", true},
+    {"Preferences/key_archive_version_config.prefs", true},
+    {"Preferences/key_archive_analysis_config.prefs", true},
+    {"Preferences/key_archive_sceneModel_config.prefs", true},
+    {"Preferences/key_archive_guide_config.prefs", true},
+    {"ObjectFiles/key_analysis_level.json", true},
+    {"ObjectFiles/analysis_user_profile.json", true},
+    {"ObjectFiles/exp_install_meta.json", true},
+    {"ObjectFiles/pkg_exp_hard.json", true},
+    {"ObjectFiles/rem_exp_ui.json", true},
+    {"ObjectFiles/lib_exp_distributions.json", true},
+    {"CoreEventConditions", true},
+    {"CoreEventRecord", true},
+    {"UserValueConditions", true},
+    {"UserValueRecord", true},
+    {"Zel_Storage_ECpmRecord", true},
+    {"preferences.json", false},
+    {"standin_ads.json", true},
+    {"standin_package.json", true},
+    {"standin_remote_config.json", true},
+    {"_cache_m", true},
+    {"lib_ad_mediation_v2.db", true},
+    {"outbox/firebase.jsonl", false},
+    {"outbox/facebook.jsonl", false},
+    {"outbox/adjust.jsonl", false},
+    {"outbox/ads.jsonl", false},
+    {"outbox/device.jsonl", false},
+    {"outbox/notifications.jsonl", false},
+    {"lock", false},
 };
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    for (const char* file : Files) {
+    for (const auto [file, readAtStart] : Files) {
         for (const Damage damage : {Damage::Empty, Damage::Half, Damage::Noise, Damage::Missing}) {
-            cases.push_back({file, damage});
+            cases.push_back({file, readAtStart, damage});
         }
     }
     return cases;
@@ -463,7 +440,8 @@ TEST(PlayedFolder, HoldsOnlyTheFilesOfTheTable) {
     for (const auto& entry : fs::recursive_directory_iterator(Played::Get().folder / "data")) {
         if (entry.is_regular_file()) found.insert(entry.path().lexically_relative(Played::Get().folder / "data"));
     }
-    std::set<std::string> listed(std::begin(Files), std::end(Files));
+    std::set<std::string> listed;
+    for (const auto& [file, readAtStart] : Files) listed.insert(file);
     listed.insert("device.json");
     EXPECT_EQ(found, listed);
 }
