@@ -88,7 +88,8 @@ std::optional<std::string> CompareRestart(const Expectation& expected, const Sna
     const bool orderly = expected.end == End::Quit || expected.end == End::Terminate;
     const bool inStep = expected.end == End::Timer;
 
-    const auto within = [&](std::string_view what, auto value) -> std::optional<std::string> {
+    // A step cut short by a timer may have used one prop, and its purchase shows in the stars earned below.
+    const auto within = [&](std::string_view what, int slack, auto value) -> std::optional<std::string> {
         const int now = value(found);
         int low = value(saved), high = value(saved);
         for (const Snapshot& shown : expected.window) {
@@ -97,7 +98,8 @@ std::optional<std::string> CompareRestart(const Expectation& expected, const Sna
         }
         if (orderly && now != value(last))
             return fmt::format("{} is {} after an orderly end at {}", what, now, value(last));
-        if (now < low || (!inStep && now > high)) {
+        if (inStep && slack < 0) return std::nullopt;
+        if (now < low - (inStep ? slack : 0) || (!inStep && now > high)) {
             return fmt::format("{} is {}, where the last life showed {} to {} since it was stored", what, now, low,
                                high);
         }
@@ -112,9 +114,9 @@ std::optional<std::string> CompareRestart(const Expectation& expected, const Sna
 
     if (auto wrong = atLeast("The furthest level", found.maxLevel, saved.maxLevel, last.maxLevel)) return wrong;
     if (auto wrong = atLeast("The count of wins", found.wins, saved.wins, last.wins)) return wrong;
-    if (auto wrong = within("Stars", [](const Snapshot& s) { return s.stars; })) return wrong;
-    if (auto wrong = within("Hints", [](const Snapshot& s) { return s.hint; })) return wrong;
-    if (auto wrong = within("Bolts", [](const Snapshot& s) { return s.bolt; })) return wrong;
+    if (auto wrong = within("Stars", -1, [](const Snapshot& s) { return s.stars; })) return wrong;
+    if (auto wrong = within("Hints", 1, [](const Snapshot& s) { return s.hint; })) return wrong;
+    if (auto wrong = within("Bolts", 1, [](const Snapshot& s) { return s.bolt; })) return wrong;
 
     if (saved.dioramas && found.dioramas && last.dioramas) {
         for (std::size_t i = 0; i < found.built.size() && i < saved.built.size() && i < last.built.size(); ++i) {
@@ -191,9 +193,10 @@ int Run(const Options& options) {
     const auto fail = [&](int step, const std::string& what) {
         fmt::print(stderr,
                    "FAILED at step {} of seed {}, profile {}: {}\n"
-                   "The game's log of that life is {}; replay with: {} --seed {} --profile {} --steps {}\n",
-                   step, options.seed, profile.name, what, log.string(), options.program, options.seed, profile.name,
-                   options.steps);
+                   "The game's log of that life is {} (of the life before, {}.1); replay with: {} --seed {} --profile "
+                   "{} --steps {}\n",
+                   step, options.seed, profile.name, what, log.string(), log.string(), options.program, options.seed,
+                   profile.name, options.steps);
         return 1;
     };
 
@@ -211,6 +214,9 @@ int Run(const Options& options) {
             end = End::Quit;
         }
 
+        // The log of the life before, which a failure at a restart may need.
+        std::error_code ignored;
+        fs::rename(log, log.string() + ".1", ignored);
         int readFd = -1;
         const pid_t child = StartLife(options, folder, log, step, last, end, lives == 0, readFd);
         const Reported reported = ReadReports(readFd);
