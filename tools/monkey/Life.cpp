@@ -355,6 +355,12 @@ void Life::Act(Dice& dice) {
         return;
     }
 
+    // A player has one mind about consent, which the profile gives.
+    if (const auto* answer = FindEnding(state, "/" + _profile.consentAnswer)) {
+        Did("consent");
+        return Tap(answer->point);
+    }
+
     // Weights of: a solver's move, a bolt, a listed button, anywhere, a drag, a double tap, a wait, a pause, a resize;
     // the rest is a few frames. In a level that takes moves, mostly moves, so that the game gets somewhere.
     const bool playing = state.level && state.level->state == "Waiting" && state.panels.empty() && !state.ad;
