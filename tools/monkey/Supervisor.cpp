@@ -205,7 +205,9 @@ int Run(const Options& options) {
     std::optional<Expectation> expected;
     while (step < options.steps) {
         std::mt19937_64 plan(options.seed * 0x2545F4914F6CDD1DULL + static_cast<std::uint64_t>(lives));
-        const int length = 1 + static_cast<int>(plan() % static_cast<std::uint64_t>(options.longestLife));
+        // A quarter of the lives are short, so that kills also land in the start and its loading.
+        const int longest = plan() % 4 == 0 ? std::min(5, options.longestLife) : options.longestLife;
+        const int length = 1 + static_cast<int>(plan() % static_cast<std::uint64_t>(longest));
         const int kind = static_cast<int>(plan() % 100);
         End end = kind < 40 ? End::Kill : kind < 65 ? End::Timer : kind < 75 ? End::Terminate : End::Quit;
         int last = step + length - 1;
