@@ -5,6 +5,7 @@
 #include "Scripts/Architecture/SceneController.h"
 #include "Scripts/Architecture/ScreenController.h"
 #include "Scripts/Architecture/UI/UIManager.h"
+#include "Scripts/UI/Popup/AdLoadingPopup.h"
 #include "Scripts/UI/Popup/PropLoading.h"
 #include "Scripts/UI/Popup/ToastPopup.h"
 #include "Scripts/UI/TransferMask.h"
@@ -220,6 +221,29 @@ TEST_F(Overlays, TheAdCoverCountsAsShowingOnlyWhenFullyUp) {
     EXPECT_FALSE(ui.HasAdLoading());
     RunSeconds(0.1);
     EXPECT_TRUE(ui.HasAdLoading());
+}
+
+TEST_F(Overlays, TheAdCoversBackdropStaysUntilWhatFollowsHasBeenOpened) {
+    WriteAsset("catalog/UI/AdLoading.json", R"({"Animator": {}, "AdLoadingPopup": {"animator": ".", "content": "a",
+        "description": "a", "cover": "b"}, "children": {"a": {}, "b": {"active": false}}})");
+    ui.AdLoading(true);
+    RunSeconds(1.2);
+    auto& view = *GameObject::FindOfType<UI::AdLoadingPopup>();
+    bool coveredAtCallback = false;
+    ui.AdLoading(false, [&] { coveredAtCallback = view.cover->IsActive(); });
+    EXPECT_FALSE(view.content->IsActive());
+    EXPECT_TRUE(view.cover->IsActive());
+    RunSeconds(0.1);
+    EXPECT_FALSE(coveredAtCallback);
+    EXPECT_FALSE(view.cover->IsActive());
+
+    // A cover asked for again while the hide waits is left up.
+    ui.AdLoading(true);
+    RunSeconds(1.2);
+    ui.AdLoading(false);
+    ui.AdLoading(true);
+    RunSeconds(0.1);
+    EXPECT_TRUE(view.cover->IsActive());
 }
 
 TEST_F(Overlays, TheTransitionMaskDropsWhatWasAskedDuringAnUncover) {

@@ -22,10 +22,13 @@ public:
     Ref<Animator> animator;
     Ref<GameObject> content;
     Ref<GameObject> description;
+    // Optional: a backdrop that stays up until the hide's callback runs.
+    Ref<GameObject> cover;
 
 private:
     bool _showing = false;
     int _hides = 0;
+    int _shows = 0;
 };
 
 }  // namespace Quillmere::Scripts::UI
