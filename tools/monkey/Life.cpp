@@ -212,7 +212,7 @@ private:
     bool PlaySolverMove(const Drive::State& state);
     // Taps the way back to a level or home. False when that takes longer than a player would wait.
     bool FindWayOn(Dice& dice);
-    void Check(const Drive::State& state, int step);
+    void Check(const Drive::State& state);
     void CheckCauses(const Snapshot& now);
     void CountEvents();
 
@@ -319,7 +319,7 @@ void Life::Step(int step) {
     }
     if (Application::IsQuitRequested()) throw Failure("The game asked to quit by itself");
     const Drive::State state = _game->Look();
-    Check(state, step);
+    Check(state);
     if (IsSomewhere(state)) {
         _lastSomewhereFrame = Time::FrameCount();
         _lastSomewhereStep = step;
@@ -482,7 +482,7 @@ bool Life::FindWayOn(Dice& dice) {
     return false;
 }
 
-void Life::Check(const Drive::State& state, int step) {
+void Life::Check(const Drive::State& state) {
     {
         const std::lock_guard lock(_errorsMutex);
         if (!_errors.empty()) throw Failure(fmt::format("An error was logged: {}", fmt::join(_errors, " | ")));
@@ -494,7 +494,6 @@ void Life::Check(const Drive::State& state, int step) {
     const bool rewardShowing = state.ad == "reward";
     _rewardsSeen += rewardShowing && !_rewardShowing;
     _rewardShowing = rewardShowing;
-    (void)step;
     CountEvents();
     CheckCauses(Observe());
 }
