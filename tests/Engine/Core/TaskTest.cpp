@@ -140,7 +140,9 @@ Task<> WriteTwice(int* writes) {
 TEST(Workers, AFrameWaitsForALongJobThatEndsByItself) {
     const Task<int> slow = Workers::Run(
         [] {
-            for (int i = 0; i < 20'000; ++i) std::this_thread::yield();
+            // Some thousand times longer than a frame's step takes here.
+            volatile int counted = 0;
+            while (counted < 2'000'000) counted = counted + 1;
             return 7;
         },
         Workers::Job::Long);
