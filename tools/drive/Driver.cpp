@@ -22,8 +22,9 @@ using namespace Engine;
 
 constexpr WindowSize DefaultSize{540, 960};
 constexpr int PointerId = 0;
-// A server that answers within this much real time does so before the next frame.
-constexpr double NetworkGraceSeconds = 2;
+// A server that answers within this much real time does so before the next frame, however busy the machine. Only a
+// request that hangs costs it, once.
+constexpr double NetworkGraceSeconds = 30;
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::ceil(seconds / Driver::FrameSeconds - 1e-6));
