@@ -172,7 +172,7 @@ private:
 };
 
 // From the frame that builds the home scene to the one that first shows its diorama, at the host's pace.
-void LoadHome(Play& play, std::string_view what) {
+void LoadHome(Play& play, std::string_view name, std::string_view what) {
     const auto isHome = [] { return SceneManager::ActiveScene() == "GameHome"; };
     // Another scene comes first, as the level does.
     play.Until([&] { return !isHome(); }, "another scene");
@@ -188,8 +188,7 @@ void LoadHome(Play& play, std::string_view what) {
             return HomeIsLaunched();
         },
         "the home screen's launch");
-    Print("home_load_s", milliseconds / 1000,
-          fmt::format("{}: {} frames, the longest {:.0f} ms", what, frames, longest));
+    Print(name, milliseconds / 1000, fmt::format("{}: {} frames, the longest {:.0f} ms", what, frames, longest));
 }
 
 void ShowDiorama(Play& play, int position) {
@@ -260,7 +259,7 @@ void Prepare(const Path& folder) {
 void LoadOnly(const Path& folder) {
     Driver game({.dataFolder = folder});
     Play play(game);
-    LoadHome(play, "at launch");
+    LoadHome(play, "home_load_s", "at launch");
     game.Quit();
 }
 
@@ -268,7 +267,7 @@ void PlayAll(const Path& folder) {
     Driver game({.dataFolder = folder});
     Play play(game);
 
-    LoadHome(play, "at launch");
+    LoadHome(play, "home_load_s", "at launch");
     play.Doing("the home screen's entry");
     play.Until([] { return !SceneModelSettings::SceneLock(); }, "the home lock");
     play.Run(2);
@@ -328,7 +327,7 @@ void PlayAll(const Path& folder) {
     play.Doing("going home from a level");
     play.Click("setting");
     play.Click("content/home");
-    LoadHome(play, "from a level");
+    LoadHome(play, "home_return_s", "from a level");
     play.Doing("the home screen's entry");
     play.Run(3);
 
